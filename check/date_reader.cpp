@@ -1,0 +1,1 @@
+#include "check/date_reader.h"

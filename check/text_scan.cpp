@@ -1,0 +1,1 @@
+#include "check/text_scan.h"

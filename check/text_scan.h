@@ -1,0 +1,35 @@
+// The scanning steps of the date-time reader. Each takes the text (bytes in
+// the ANSI code page) and a cursor, advances the cursor and reports success.
+// A failed step leaves the cursor after the spaces it skipped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A byte index into the text, from 0; at the end when >= text.size().
+using Cursor = std::size_t;
+
+// Passes over spaces (byte 32 only: tabs are not spaces).
+void SkipSpaces(const std::string& text, Cursor& pos);
+// An unsigned decimal number after spaces. Digits are taken while the value
+// is below 1000, so value is at most 9999; digits counts every digit taken,
+// leading zeros included, kept in 8 bits.
+bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& value,
+                std::uint8_t& digits);
+// The byte c after spaces; so a space as c never matches.
+bool MatchChar(const std::string& text, Cursor& pos, char c);
+// word after spaces, case ignored; an empty word fails at once.
+bool MatchText(const std::string& text, Cursor& pos, std::string_view word);
+// Passes over everything up to the next digit, a double-byte character whole.
+void SkipToDigit(const std::string& text, Cursor& pos);
+
+// The index of the character after the one at pos.
+Cursor NextCharPos(const std::string& text, Cursor pos);
+// The first index of needle in haystack (case counts) that is not the second
+// byte of a double-byte character; none for an empty text.
+std::optional<std::size_t> FindAtCharBoundary(std::string_view haystack, std::string_view needle);
+// The system's case-blind comparison under the user's default locale.
+bool SameTextNoCase(std::string_view a, std::string_view b);

@@ -1,0 +1,4 @@
+# Settings for the project's own targets only; third-party code keeps its own flags.
+function(dfc_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
+endfunction()

@@ -1,0 +1,4 @@
+# Windows-only build settings, in one place.
+# Static runtime: the .exe needs no DLL beyond those Windows ships.
+add_link_options(-static -static-libgcc -static-libstdc++)
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE _WIN32_WINNT=0x0601)

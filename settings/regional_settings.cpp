@@ -1,0 +1,5 @@
+#include "settings/regional_settings.h"
+
+TRegionalSettings RegionalSettings;
+TSystemLocale SystemLocale;
+TLeadByteSet LeadByteSet;

@@ -1,0 +1,49 @@
+// The regional settings that the date-time reader works with, and the
+// locale facts beside them. One instance of each in the process, plain data:
+// written only by the settings load, read afresh by every reading.
+//
+// Texts are byte strings in the locale's ANSI code page, passed through
+// unchanged; a character setting is one byte.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+struct TEraEntry {
+  std::string Name;            // empty: the entry holds no era
+  std::int32_t YearOffset = 0;  // -1: the load gave this entry no offset
+};
+
+inline constexpr std::size_t kEraTableSize = 7;
+
+struct TRegionalSettings {
+  std::string DatePattern;  // short date pattern, rewritten for the reader
+  char DateSep = '\0';
+  char TimeSep = '\0';
+  char DecimalSep = '\0';
+  std::string AmText;
+  std::string PmText;
+  std::string TimePattern;  // short time pattern built from the locale's clock
+  std::uint16_t TwoDigitYearWindow = 50;  // no load ever changes it
+  std::array<TEraEntry, kEraTableSize> EraTable;  // eras end at the first empty Name
+};
+
+struct TSystemLocale {
+  std::uint32_t LocaleId = 0;
+  std::int32_t PrimaryLanguage = 0;  // low 10 bits of the locale id: [0, 1023]
+  bool DbcsEnabled = false;
+  bool MidEastEnabled = false;
+};
+
+// The bytes that begin a two-byte character in the locale's ANSI code page.
+using TLeadByteSet = std::bitset<256>;
+
+inline bool IsLeadByte(const TLeadByteSet& set, char byte) {
+  return set.test(static_cast<unsigned char>(byte));
+}
+
+extern TRegionalSettings RegionalSettings;
+extern TSystemLocale SystemLocale;
+extern TLeadByteSet LeadByteSet;
