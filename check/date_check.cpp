@@ -1,1 +1,22 @@
 #include "check/date_check.h"
+
+#include "check/date_reader.h"
+
+namespace {
+
+// The messages in code page 950: "yyyy/mm/dd 可以操作" and "yyyy/mm/dd 無法操作".
+constexpr DateCheckOutcome kCanOperate{"yyyy/mm/dd \xA5\x69\xA5\x48\xBE\xDE\xA7\x40",
+                                       DialogKind::Information};
+constexpr DateCheckOutcome kCannotOperate{"yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\xA7\x40",
+                                          DialogKind::Error};
+
+}  // namespace
+
+DateCheckOutcome CheckDateFormat() {
+  try {
+    TextToDateTime("2017/01/01");
+    return kCanOperate;
+  } catch (...) {
+    return kCannotOperate;  // whatever the failure, the format cannot be used
+  }
+}

@@ -1,1 +1,177 @@
 #include "check/date_reader.h"
+
+#include <cstdint>
+
+#include "base/exception.h"
+#include "check/calendar.h"
+#include "check/eras.h"
+#include "settings/regional_settings.h"
+
+namespace {
+
+bool AtEnd(const std::string& text, Cursor pos) { return pos >= text.size(); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whatever stands before the first digit, trimmed of control bytes and spaces.
+std::string_view EraNameBefore(const std::string& text, Cursor digit) {
+  auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  std::size_t first = 0;
+  std::size_t last = digit;
+  while (first < last && isBlank(text[first])) ++first;
+  while (last > first && isBlank(text[last - 1])) --last;
+  return std::string_view(text).substr(first, last - first);
+}
+
+std::int32_t EraOffsetOfPattern(const std::string& text, Cursor& pos) {
+  const std::string& pattern = RegionalSettings.DatePattern;
+  if (!pattern.empty() && pattern[0] == 'g') {
+    SkipToDigit(text, pos);
+    return EraOffsetForName(EraNameBefore(text, pos));
+  }
+  if (FindAtCharBoundary(pattern, "e")) return RegionalSettings.EraTable[0].YearOffset;
+  return 0;
+}
+
+// A year of at most two digits lands in the hundred years that begin
+// TwoDigitYearWindow years before now (with window 0: the current hundred).
+std::int32_t ExpandTwoDigitYear(std::int32_t year) {
+  const std::int32_t window = RegionalSettings.TwoDigitYearWindow;
+  const std::int32_t base = std::int32_t{ThisYear()} - window;  // signed
+  year += 100 * (base / 100);                                   // truncates toward zero
+  if (window != 0 && year < base) year += 100;
+  return year;
+}
+
+// The rest of a date written with a weekday name (or other words) after it,
+// up to a time that begins with a mark for before or after noon.
+void SkipWordsAfterDate(const std::string& text, Cursor& pos) {
+  const std::string& timePattern = RegionalSettings.TimePattern;
+  if (!timePattern.empty() && IsDigit(timePattern[0])) {
+    SkipToDigit(text, pos);
+    return;
+  }
+  auto markFollows = [&](const std::string& mark) {
+    return SameTextNoCase(mark, std::string_view(text).substr(pos, mark.size()));
+  };
+  for (;;) {
+    while (!AtEnd(text, pos) && text[pos] != ' ') ++pos;
+    SkipSpaces(text, pos);
+    if (AtEnd(text, pos) || markFollows(RegionalSettings.AmText) ||
+        markFollows(RegionalSettings.PmText))
+      return;
+  }
+}
+
+enum class Noon { None, Before, After };
+
+Noon MatchNoonMark(const std::string& text, Cursor& pos) {
+  if (MatchText(text, pos, RegionalSettings.AmText) || MatchText(text, pos, "AM"))
+    return Noon::Before;
+  if (MatchText(text, pos, RegionalSettings.PmText) || MatchText(text, pos, "PM"))
+    return Noon::After;
+  return Noon::None;
+}
+
+}  // namespace
+
+DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
+  for (const char c : pattern) {
+    switch (c) {
+      case 'd': case 'D': return DateFieldOrder::DayMonthYear;
+      case 'e': case 'E': case 'y': case 'Y': return DateFieldOrder::YearMonthDay;
+      case 'm': case 'M': return DateFieldOrder::MonthDayYear;
+      default: break;
+    }
+  }
+  return DateFieldOrder::MonthDayYear;
+}
+
+bool ReadDatePart(const std::string& text, Cursor& pos, DateValue& date) {
+  const DateFieldOrder order = DateFieldOrderOf(RegionalSettings.DatePattern);
+  const std::int32_t eraOffset = EraOffsetOfPattern(text, pos);
+  const char sep = RegionalSettings.DateSep;
+
+  std::uint16_t n1, n2, n3;
+  std::uint8_t l1, l2, l3;
+  if (!ReadNumber(text, pos, n1, l1) || !MatchChar(text, pos, sep) ||
+      !ReadNumber(text, pos, n2, l2))
+    return false;
+
+  std::int32_t year = 0, month = 0, day = 0;
+  if (MatchChar(text, pos, sep)) {
+    if (!ReadNumber(text, pos, n3, l3)) return false;
+    std::uint8_t yearDigits = 0;
+    switch (order) {
+      case DateFieldOrder::MonthDayYear: year = n3, yearDigits = l3, month = n1, day = n2; break;
+      case DateFieldOrder::DayMonthYear: year = n3, yearDigits = l3, month = n2, day = n1; break;
+      case DateFieldOrder::YearMonthDay: year = n1, yearDigits = l1, month = n2, day = n3; break;
+    }
+    if (eraOffset > 0)
+      year = YearFromEra(year, eraOffset);
+    else if (yearDigits <= 2)  // the count comes from the text, never the pattern
+      year = ExpandTwoDigitYear(year);
+  } else {
+    year = ThisYear();
+    if (order == DateFieldOrder::DayMonthYear)
+      day = n1, month = n2;
+    else
+      month = n1, day = n2;
+  }
+
+  MatchChar(text, pos, sep);  // one separator after the date is allowed
+  SkipSpaces(text, pos);
+  if (SystemLocale.DbcsEnabled && RegionalSettings.DatePattern.find("ddd") != std::string::npos)
+    SkipWordsAfterDate(text, pos);
+  return MakeDateValue(year, month, day, date);
+}
+
+bool ReadTimePart(const std::string& text, Cursor& pos, DateValue& time) {
+  Noon noon = MatchNoonMark(text, pos);
+  if (noon != Noon::None) SkipSpaces(text, pos);
+
+  std::uint16_t hour, minute = 0, second = 0, millisecond = 0;
+  std::uint8_t digits;
+  if (!ReadNumber(text, pos, hour, digits)) return false;
+  // Each separator is tried whether or not the one before was found, so
+  // milliseconds may follow the hour or the minutes directly.
+  if (MatchChar(text, pos, RegionalSettings.TimeSep) && !ReadNumber(text, pos, minute, digits))
+    return false;
+  if (MatchChar(text, pos, RegionalSettings.TimeSep) && !ReadNumber(text, pos, second, digits))
+    return false;
+  if (MatchChar(text, pos, RegionalSettings.DecimalSep) &&
+      !ReadNumber(text, pos, millisecond, digits))
+    return false;
+  if (noon == Noon::None) noon = MatchNoonMark(text, pos);
+
+  std::int32_t hours = hour;
+  if (noon != Noon::None) {
+    if (hours < 1 || hours > 12) return false;
+    if (hours == 12) hours = 0;
+    if (noon == Noon::After) hours += 12;
+  }
+  SkipSpaces(text, pos);
+  return MakeTimeValue(hours, minute, second, millisecond, time);
+}
+
+bool ReadTimeOnly(const std::string& text, DateValue& time) {
+  Cursor pos = 0;
+  return ReadTimePart(text, pos, time) && AtEnd(text, pos);
+}
+
+bool TryTextToDateTime(const std::string& text, DateValue& value) {
+  Cursor pos = 0;
+  DateValue date = 0;
+  DateValue time = 0;
+  if (ReadDatePart(text, pos, date) && (AtEnd(text, pos) || ReadTimePart(text, pos, time))) {
+    value = date >= 0 ? date + time : date - time;
+    return true;
+  }
+  return ReadTimeOnly(text, value);
+}
+
+DateValue TextToDateTime(const std::string& text) {
+  DateValue value;
+  if (!TryTextToDateTime(text, value))
+    throw EConvertError("'" + text + "' is not a valid date and time");
+  return value;
+}

@@ -1,1 +1,81 @@
 #include "check/text_scan.h"
+
+#include "platform/platform.h"
+#include "settings/regional_settings.h"
+
+namespace {
+
+bool AtEnd(const std::string& text, Cursor pos) { return pos >= text.size(); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void SkipSpaces(const std::string& text, Cursor& pos) {
+  while (!AtEnd(text, pos) && text[pos] == ' ') ++pos;
+}
+
+bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& value,
+                std::uint8_t& digits) {
+  digits = 0;
+  SkipSpaces(text, pos);
+  unsigned number = 0;  // checked below 1000 before each digit: [0, 9999]
+  unsigned taken = 0;
+  while (!AtEnd(text, pos) && IsDigit(text[pos]) && number < 1000) {
+    number = number * 10 + static_cast<unsigned>(text[pos] - '0');
+    ++taken;
+    ++pos;
+  }
+  if (taken == 0) return false;
+  value = static_cast<std::uint16_t>(number);
+  digits = static_cast<std::uint8_t>(taken);  // the count wraps past 255 digits
+  return true;
+}
+
+bool MatchChar(const std::string& text, Cursor& pos, char c) {
+  SkipSpaces(text, pos);
+  if (AtEnd(text, pos) || text[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+bool MatchText(const std::string& text, Cursor& pos, std::string_view word) {
+  if (word.empty()) return false;
+  SkipSpaces(text, pos);
+  const std::string_view ahead = std::string_view(text).substr(pos, word.size());
+  if (!SameTextNoCase(word, ahead)) return false;
+  pos += word.size();
+  return true;
+}
+
+void SkipToDigit(const std::string& text, Cursor& pos) {
+  while (!AtEnd(text, pos) && !IsDigit(text[pos])) {
+    if (IsLeadByte(LeadByteSet, text[pos]))
+      pos = NextCharPos(text, pos);
+    else
+      ++pos;
+  }
+}
+
+Cursor NextCharPos(const std::string& text, Cursor pos) {
+  if (SystemLocale.DbcsEnabled && IsLeadByte(LeadByteSet, text[pos]))
+    return pos + platform::Current().CharLength(text, pos);
+  return pos + 1;
+}
+
+std::optional<std::size_t> FindAtCharBoundary(std::string_view haystack, std::string_view needle) {
+  if (haystack.empty() || needle.empty()) return std::nullopt;
+  for (std::size_t p = haystack.find(needle); p != std::string_view::npos;
+       p = haystack.find(needle, p + 1)) {
+    if (!SystemLocale.DbcsEnabled) return p;
+    // An odd run of lead bytes just before p makes p the second byte of a character.
+    std::size_t leadBytesBefore = 0;
+    while (leadBytesBefore < p && IsLeadByte(LeadByteSet, haystack[p - leadBytesBefore - 1]))
+      ++leadBytesBefore;
+    if (leadBytesBefore % 2 == 0) return p;
+  }
+  return std::nullopt;
+}
+
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+  return platform::Current().SameTextIgnoringCase(a, b);
+}

@@ -1,0 +1,47 @@
+// Settings for reader tests: a year-first pattern, "/" ":" "." as
+// separators, Chinese marks for before and after noon, no eras, no
+// double-byte rules, and the current year fixed at 2024.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "check/date_reader.h"
+#include "settings/regional_settings.h"
+#include "tests/support/fixed_year.h"
+
+// "上午" and "下午" in code page 950.
+inline const std::string kAmText = "\xA4\x57\xA4\xC8";
+inline const std::string kPmText = "\xA4\x55\xA4\xC8";
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  ReaderTest() {
+    RegionalSettings = TRegionalSettings{};
+    SystemLocale = TSystemLocale{};
+    LeadByteSet.reset();
+    RegionalSettings.DatePattern = "yyyy/MM/dd";
+    RegionalSettings.DateSep = '/';
+    RegionalSettings.TimeSep = ':';
+    RegionalSettings.DecimalSep = '.';
+    RegionalSettings.AmText = kAmText;
+    RegionalSettings.PmText = kPmText;
+    RegionalSettings.TimePattern = "h:mm";
+  }
+
+  // Code page 950 as the reader sees it: double-byte rules on, lead bytes 0x81 to 0xFE.
+  static void UseCodePage950() {
+    SystemLocale.DbcsEnabled = true;
+    for (int b = 0x81; b <= 0xFE; ++b) LeadByteSet.set(static_cast<std::size_t>(b));
+  }
+
+  static std::optional<DateValue> Read(const std::string& text) {
+    DateValue value;
+    if (!TryTextToDateTime(text, value)) return std::nullopt;
+    return value;
+  }
+
+  FixedYear year_{2024};
+};
