@@ -1,0 +1,24 @@
+// The locale facts of the thread's locale: SystemLocale and LeadByteSet,
+// which the rest of the load and the reader consult.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+inline constexpr std::uint32_t kPlatformWin32Nt = 2;  // VER_PLATFORM_WIN32_NT
+
+// Fills SystemLocale and LeadByteSet from the thread's locale, by the NT
+// family's rules when Win32Platform is kPlatformWin32Nt, else by the system
+// metrics.
+void LoadLocaleFacts();
+
+// Whether a primary language is taken to use a single-byte, left-to-right
+// script without asking the system. Only numbers 0 to 31 can be.
+bool IsWesternLanguage(std::int32_t primaryLanguage);
+
+// Adds the lead bytes of SystemLocale.LocaleId's ANSI code page to LeadByteSet.
+void LoadLeadBytes();
+
+// The locale's ANSI code page; the system's when the locale does not say.
+std::uint32_t LocaleCodePage(platform::LocaleId locale);
