@@ -1,0 +1,17 @@
+#!/bin/sh
+# Prepares the Wine prefix $1 for showing the program: created once, under
+# the caller's LC_ALL, with Wine's virtual desktop of 1024 x 768 (Wine draws
+# the frames itself, maximising fills the screen and keyboard focus works
+# without a window manager) and the title-bar symbol font, which Debian's
+# Wine does not find by itself. Returns once the prefix's wineserver is idle.
+set -eu
+export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  timeout 120 wineboot -i
+  timeout 30 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+  timeout 30 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
+fi
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+[ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+timeout 60 wineserver -w
