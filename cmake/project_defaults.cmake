@@ -2,3 +2,5 @@
 function(dfc_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/sanitize.cmake)

@@ -1,0 +1,118 @@
+// The settings load against a locale whose answers come from the input (a
+// load case, fuzz/load_case.h). Beyond not crashing, the records are whole
+// after a load, and a second load under the same locale leaves them alike.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/load_case.h"
+#include "settings/regional_settings.h"
+#include "settings/settings_load.h"
+
+namespace {
+
+constexpr std::size_t kTextBufferSize = 256;
+
+struct Records {
+  TRegionalSettings settings;
+  TSystemLocale locale;
+  TLeadByteSet leadBytes;
+};
+
+auto Fields(const TRegionalSettings& s) {
+  return std::tie(s.DatePattern, s.DateSep, s.TimeSep, s.DecimalSep, s.AmText, s.PmText,
+                  s.TimePattern, s.TwoDigitYearWindow);
+}
+
+auto Fields(const TSystemLocale& l) {
+  return std::tie(l.LocaleId, l.PrimaryLanguage, l.DbcsEnabled, l.MidEastEnabled);
+}
+
+bool SameEras(const TRegionalSettings& a, const TRegionalSettings& b) {
+  return std::equal(a.EraTable.begin(), a.EraTable.end(), b.EraTable.begin(),
+                    [](const TEraEntry& x, const TEraEntry& y) {
+                      return x.Name == y.Name && x.YearOffset == y.YearOffset;
+                    });
+}
+
+bool operator==(const Records& a, const Records& b) {
+  return Fields(a.settings) == Fields(b.settings) && SameEras(a.settings, b.settings) &&
+         Fields(a.locale) == Fields(b.locale) && a.leadBytes == b.leadBytes;
+}
+
+Records Current() { return {RegionalSettings, SystemLocale, LeadByteSet}; }
+
+// What a text item gives the load: the answer, when it fits the buffer.
+std::optional<std::string> TextAnswer(const LoadCase& c, std::uint32_t item) {
+  const auto found = c.items.find(item);
+  if (found == c.items.end() || found->second.size() >= kTextBufferSize) return std::nullopt;
+  return found->second;
+}
+
+bool AnsweredEmpty(const LoadCase& c, std::uint32_t item) {
+  const std::optional<std::string> answer = TextAnswer(c, item);
+  return answer && answer->empty();
+}
+
+void CheckRecords(const LoadCase& c) {
+  FuzzCheck(LeadByteSet.none() || SystemLocale.DbcsEnabled,
+            "LeadByteSet is non-empty only when DbcsEnabled");
+  FuzzCheck(RegionalSettings.TwoDigitYearWindow == 50, "TwoDigitYearWindow stays 50");
+  FuzzCheck(SystemLocale.LocaleId != 0, "LocaleId is set");
+  FuzzCheck(SystemLocale.PrimaryLanguage >= 0 && SystemLocale.PrimaryLanguage <= 1023,
+            "PrimaryLanguage is the low 10 bits of a locale id");
+
+  FuzzCheck((RegionalSettings.DecimalSep == '\0') == AnsweredEmpty(c, 0x0E),
+            "DecimalSep is NUL exactly when the locale holds it empty");
+  FuzzCheck((RegionalSettings.DateSep == '\0') == AnsweredEmpty(c, 0x1D),
+            "DateSep is NUL exactly when the locale holds it empty");
+  FuzzCheck((RegionalSettings.TimeSep == '\0') == AnsweredEmpty(c, 0x1E),
+            "TimeSep is NUL exactly when the locale holds it empty");
+  FuzzCheck(RegionalSettings.AmText.empty() == AnsweredEmpty(c, 0x28),
+            "AmText is empty exactly when the locale holds it empty");
+  FuzzCheck(RegionalSettings.PmText.empty() == AnsweredEmpty(c, 0x29),
+            "PmText is empty exactly when the locale holds it empty");
+  // Only era names (g) are ever taken out of a pattern.
+  const std::string pattern = TextAnswer(c, 0x1F).value_or("m/d/yy");
+  FuzzCheck(!RegionalSettings.DatePattern.empty() ||
+                pattern.find_first_not_of("gG") == std::string::npos,
+            "DatePattern is empty only when the locale's pattern holds nothing but g");
+
+  static const std::string kTimePatterns[] = {"h:mm",      "hh:mm",      "h:mm AMPM",
+                                              "hh:mm AMPM", "AMPM h:mm", "AMPM hh:mm"};
+  FuzzCheck(std::find(std::begin(kTimePatterns), std::end(kTimePatterns),
+                      RegionalSettings.TimePattern) != std::end(kTimePatterns),
+            "TimePattern is an hour part, :mm and a mark position");
+
+  const auto& eras = RegionalSettings.EraTable;
+  const auto firstUnnamed = std::find_if(eras.begin(), eras.end(),
+                                         [](const TEraEntry& era) { return era.Name.empty(); });
+  FuzzCheck(std::all_of(firstUnnamed, eras.end(),
+                        [](const TEraEntry& era) { return era.Name.empty(); }),
+            "the named eras come first");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FakeLocale locale;
+  const LoadCase c =
+      ParseLoadCase(std::string_view(reinterpret_cast<const char*>(data), size), locale);
+  // The records as the process starts, so no input depends on the one before.
+  RegionalSettings = TRegionalSettings{};
+  SystemLocale = TSystemLocale{};
+  LeadByteSet.reset();
+  Win32Platform = c.platformId;
+
+  const auto load = c.reload ? ReloadRegionalSettings : LoadRegionalSettings;
+  load();
+  CheckRecords(c);
+  const Records first = Current();
+  load();
+  FuzzCheck(Current() == first, "a second load leaves the same records");
+  return 0;
+}
