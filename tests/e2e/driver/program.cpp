@@ -1,0 +1,122 @@
+#include "program.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "waiting.h"
+
+namespace e2e {
+
+std::wstring PathFromEnvironment(const wchar_t* name) {
+  std::vector<wchar_t> value(MAX_PATH * 4);
+  const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+  if (length == 0 || length >= value.size()) return {};
+  return std::wstring(value.data(), length);
+}
+
+Program::Program(const std::wstring& exe, std::optional<WORD> show) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (show) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = *show;
+  }
+  std::wstring command_line = L"\"" + exe + L"\"";
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &info)) {
+    throw std::runtime_error("cannot start the program, error " + std::to_string(GetLastError()));
+  }
+  CloseHandle(info.hThread);
+  process_ = info.hProcess;
+  id_ = info.dwProcessId;
+  // Until the program waits for input, its windows may not all exist yet.
+  WaitForInputIdle(process_, static_cast<DWORD>(kPatience.count()));
+}
+
+Program::~Program() {
+  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 99);
+    WaitForSingleObject(process_, static_cast<DWORD>(kPatience.count()));
+  }
+  CloseHandle(process_);
+}
+
+HWND Program::FindWindow(const std::wstring& caption, bool visible) const {
+  struct Search {
+    DWORD id;
+    const std::wstring& caption;
+    bool visible;
+    HWND found;
+  } search{id_, caption, visible, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s.id || (IsWindowVisible(window) != FALSE) != s.visible ||
+            WindowText(window) != s.caption) {
+          return TRUE;
+        }
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND Program::WaitForWindow(const std::wstring& caption, bool visible) const {
+  HWND found = nullptr;
+  WaitUntil([&] { return (found = FindWindow(caption, visible)) != nullptr; });
+  return found;
+}
+
+bool Program::WaitUntilGone(const std::wstring& caption) const {
+  return WaitUntil([&] { return FindWindow(caption) == nullptr; });
+}
+
+std::optional<DWORD> Program::WaitForExit() const {
+  if (!WaitUntil([&] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; })) return {};
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::wstring WindowClass(HWND window) {
+  wchar_t name[256] = {};
+  return std::wstring(name, static_cast<size_t>(GetClassNameW(window, name, 256)));
+}
+
+HWND FindChild(HWND parent, const std::wstring& text) {
+  struct Search {
+    const std::wstring& text;
+    HWND found;
+  } search{text, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND window, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        if (WindowText(window) != s.text) return TRUE;
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+RECT RectInParent(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  if (HWND parent = GetAncestor(window, GA_PARENT); parent && parent != GetDesktopWindow()) {
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+  }
+  return rect;
+}
+
+}  // namespace e2e

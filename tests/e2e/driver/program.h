@@ -1,0 +1,50 @@
+#pragma once
+// The program under test as one running process, and its windows.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+// The path of an executable that the harness names in environment variable `name`.
+std::wstring PathFromEnvironment(const wchar_t* name);
+
+class Program {
+ public:
+  // Starts `exe` as a shortcut would, with `show` as the process's start-up show state.
+  explicit Program(const std::wstring& exe, std::optional<WORD> show = std::nullopt);
+  // A program still running at the end of a test is terminated, so no test leaves it behind.
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  HANDLE Process() const { return process_; }
+  DWORD Id() const { return id_; }
+
+  // The process's top-level window with exactly this caption, visible or hidden
+  // as asked, or null.
+  HWND FindWindow(const std::wstring& caption, bool visible = true) const;
+  // Waits for that window; null when it does not come.
+  HWND WaitForWindow(const std::wstring& caption, bool visible = true) const;
+  // Waits until no visible window with that caption is left.
+  bool WaitUntilGone(const std::wstring& caption) const;
+
+  // The exit code once the process has ended, or nothing if it still runs after the wait.
+  std::optional<DWORD> WaitForExit() const;
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD id_ = 0;
+};
+
+// Helpers on any window.
+std::wstring WindowText(HWND window);
+std::wstring WindowClass(HWND window);
+// The first child, at any depth, with this text, or null.
+HWND FindChild(HWND parent, const std::wstring& text);
+// A window's rectangle in its parent's client coordinates (a top-level window: the screen's).
+RECT RectInParent(HWND window);
+
+}  // namespace e2e

@@ -1,0 +1,86 @@
+#include "program_test.h"
+
+#include "clipboard.h"
+#include "regional_format.h"
+#include "user_input.h"
+#include "waiting.h"
+
+namespace e2e {
+namespace {
+
+const std::wstring kDivider(27, L'-');
+
+}  // namespace
+
+std::wstring CopiedText(const Outcome& outcome) {
+  return kDivider + L"\r\n" + outcome.caption + L"\r\n" + kDivider + L"\r\n" + outcome.message +
+         L"\r\n" + kDivider + L"\r\n" + L"OK   \r\n" + kDivider + L"\r\n";
+}
+
+std::string CopiedAnsiText(const Outcome& outcome) {
+  const std::string divider(27, '-');
+  const std::wstring caption = outcome.caption;
+  return divider + "\r\n" + std::string(caption.begin(), caption.end()) + "\r\n" + divider + "\r\n" +
+         outcome.message_in_code_page_950 + "\r\n" + divider + "\r\n" + "OK   \r\n" + divider + "\r\n";
+}
+
+void ProgramTest::SetUp() {
+  WriteUserShortDate(kDefaultShortDate);
+  WriteLogPixels(96);
+}
+
+void ProgramTest::TearDown() {
+  program_.reset();
+  WriteUserShortDate(kDefaultShortDate);
+  WriteLogPixels(96);
+}
+
+void ProgramTest::Start(std::optional<WORD> show) {
+  program_ = std::make_unique<Program>(PathFromEnvironment(L"DFC_APP"), show);
+  main_ = program_->WaitForWindow(kMainCaption);
+  ASSERT_NE(main_, nullptr) << "the main window did not appear";
+}
+
+HWND ProgramTest::FocusedWindow() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+std::optional<POINT> ProgramTest::PointOnPart(HWND window, LRESULT part) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  // The title bar's boxes lie in its top band; ask the window itself where.
+  for (LONG y = rect.top; y < rect.top + 40 && y < rect.bottom; y += 2) {
+    for (LONG x = rect.right - 1; x > rect.right - 200 && x > rect.left; x -= 2) {
+      DWORD_PTR hit = 0;
+      SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG,
+                          static_cast<UINT>(kPatience.count()), &hit);
+      if (static_cast<LRESULT>(hit) == part) return POINT{x, y};
+    }
+  }
+  return {};
+}
+
+HWND ProgramTest::PressForDialog(const Outcome& outcome) {
+  EXPECT_TRUE(WaitForForeground(main_));
+  PressKeys({VK_RETURN});
+  HWND dialog = program_->WaitForWindow(outcome.caption);
+  EXPECT_NE(dialog, nullptr) << "no dialog captioned " << testing::PrintToString(std::wstring(outcome.caption));
+  return dialog;
+}
+
+bool ProgramTest::StaysWithoutDialog(const Outcome& outcome) const {
+  Pause(kQuietPeriod);
+  return program_->FindWindow(outcome.caption) == nullptr;
+}
+
+void ProgramTest::CloseDialog(HWND dialog) {
+  ASSERT_TRUE(WaitForForeground(dialog));
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+  ASSERT_TRUE(WaitForForeground(main_));
+}
+
+}  // namespace e2e

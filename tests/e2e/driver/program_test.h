@@ -1,0 +1,61 @@
+#pragma once
+// The fixture of every end-to-end test: a clean user setting, the program
+// started from it, and the steps a user takes with its windows.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "program.h"
+
+namespace e2e {
+
+inline constexpr wchar_t kMainCaption[] = L"雲杉工坊檢測日期格式用";
+inline constexpr wchar_t kTitle[] = L"檢測日期格式";
+inline constexpr wchar_t kButtonCaption[] = L"yyyy/mm/dd";
+
+// What the result dialog shows for one outcome of the check.
+struct Outcome {
+  const wchar_t* caption;
+  const wchar_t* message;
+  const char* message_in_code_page_950;
+};
+inline constexpr Outcome kCanOperate{L"Information", L"yyyy/mm/dd 可以操作",
+                                     "yyyy/mm/dd \xA5\x69\xA5\x48\xBE\xDE\xA7\x40"};
+inline constexpr Outcome kCannotOperate{L"Error", L"yyyy/mm/dd 無法操作",
+                                        "yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\xA7\x40"};
+
+// The dialog's text as Ctrl+C copies it, in UTF-16 and in code page 950.
+std::wstring CopiedText(const Outcome& outcome);
+std::string CopiedAnsiText(const Outcome& outcome);
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // Every test starts from the zh-TW default format at 96 dots per inch.
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program and waits for its main window. Fails the test when it does not come.
+  void Start(std::optional<WORD> show = std::nullopt);
+
+  HWND Button1() const { return FindChild(main_, kButtonCaption); }
+  // The window that has the keyboard focus in the program, or null.
+  HWND FocusedWindow() const;
+  // A point of `window` where a click hits `part` (HTCLOSE: its close box).
+  static std::optional<POINT> PointOnPart(HWND window, LRESULT part);
+
+  // Presses Button1 with Enter and waits for the dialog of `outcome`.
+  HWND PressForDialog(const Outcome& outcome);
+  // Whether no dialog of `outcome` appears within the quiet period.
+  bool StaysWithoutDialog(const Outcome& outcome) const;
+  // Closes the dialog with Enter and waits until the main window is active again.
+  void CloseDialog(HWND dialog);
+
+  std::unique_ptr<Program> program_;
+  HWND main_ = nullptr;
+};
+
+}  // namespace e2e

@@ -1,0 +1,193 @@
+// The result dialog: its kinds, its keys, its copy, and the main window while it is open.
+
+#include <gtest/gtest.h>
+
+#include "clipboard.h"
+#include "program_test.h"
+#include "regional_format.h"
+#include "user_input.h"
+#include "waiting.h"
+
+namespace e2e {
+namespace {
+
+using ResultDialog = ProgramTest;
+
+const std::wstring kSentinel = L"left by the test";
+
+// Copies with Ctrl+C and waits until the clipboard holds the dialog's text.
+bool CopiesItsText(const Outcome& outcome) {
+  PutClipboardText(kSentinel);
+  PressKeys({VK_CONTROL, 'C'});
+  return WaitUntil([&] { return ClipboardWideText() == CopiedText(outcome); });
+}
+
+TEST_F(ResultDialog, ShowsTheOutcomeOfTheFormatInForceAndCopiesItsText) {
+  const struct {
+    const wchar_t* short_date;
+    const Outcome& outcome;
+  } kFormats[] = {
+      {L"yyyy/M/d", kCanOperate},
+      {L"yyyy/MM/dd", kCanOperate},
+      {L"dd/MM/yyyy", kCannotOperate},
+      {L"yyyy-MM-dd", kCannotOperate},
+  };
+  for (const auto& format : kFormats) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(format.short_date)));
+    WriteUserShortDate(format.short_date);
+    Start();
+    HWND dialog = PressForDialog(format.outcome);
+    ASSERT_NE(dialog, nullptr);
+
+    // A fixed dialog frame, owned by the window that carries the taskbar button.
+    const auto style = GetWindowLongPtrW(dialog, GWL_STYLE);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), program_->FindWindow(kTitle, false));
+    RECT rect = RectInParent(dialog);
+    EXPECT_EQ(rect.left, (1024 - (rect.right - rect.left)) / 2);
+    EXPECT_EQ(rect.top, (768 - (rect.bottom - rect.top)) / 2);
+    EXPECT_LE(rect.right - rect.left, 1024 / 2 + 200) << "the message fits on one line";
+
+    HWND ok = FindChild(dialog, L"OK");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(WaitForForeground(dialog));
+    EXPECT_EQ(FocusedWindow(), ok);
+    EXPECT_FALSE(IsWindowEnabled(main_));
+
+    // Twice: the second copy writes the same text again.
+    for (int copy = 1; copy <= 2; ++copy) {
+      SCOPED_TRACE(copy);
+      ASSERT_TRUE(CopiesItsText(format.outcome));
+      EXPECT_EQ(ClipboardAnsiText(), CopiedAnsiText(format.outcome));
+      EXPECT_TRUE(IsWindowVisible(dialog));
+    }
+    CloseDialog(dialog);
+    EXPECT_TRUE(IsWindowEnabled(main_));
+  }
+}
+
+TEST_F(ResultDialog, ClosesByItsButtonItsKeysAndItsCloseBox) {
+  Start();
+  const struct {
+    const char* name;
+    void (*dismiss)(HWND dialog);
+  } kWays[] = {
+      {"Enter", [](HWND) { PressKeys({VK_RETURN}); }},
+      {"Escape", [](HWND) { PressKeys({VK_ESCAPE}); }},
+      {"Space", [](HWND) { PressKeys({VK_SPACE}); }},
+      {"click on OK", [](HWND dialog) { ClickAt(CentreOf(FindChild(dialog, L"OK"))); }},
+      {"Alt+F4", [](HWND) { PressKeys({VK_MENU, VK_F4}); }},
+      {"close box",
+       [](HWND dialog) {
+         const auto close_box = PointOnPart(dialog, HTCLOSE);
+         ASSERT_TRUE(close_box.has_value());
+         ClickAt(*close_box);
+       }},
+  };
+  for (const auto& way : kWays) {
+    SCOPED_TRACE(way.name);
+    HWND dialog = PressForDialog(kCanOperate);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WaitForForeground(dialog));
+    way.dismiss(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+    // Back to the main window, which takes the next press.
+    EXPECT_TRUE(WaitForForeground(main_));
+    EXPECT_TRUE(IsWindowEnabled(main_));
+    EXPECT_EQ(FocusedWindow(), Button1());
+    EXPECT_EQ(WaitForSingleObject(program_->Process(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
+  }
+}
+
+TEST_F(ResultDialog, StaysOpenUnderModifiedEnterAndEscape) {
+  Start();
+  HWND dialog = PressForDialog(kCanOperate);
+  ASSERT_NE(dialog, nullptr);
+  const struct {
+    const char* name;
+    std::initializer_list<WORD> keys;
+  } kKeys[] = {
+      {"Shift+Enter", {VK_SHIFT, VK_RETURN}},
+      {"Ctrl+Enter", {VK_CONTROL, VK_RETURN}},
+      {"Shift+Escape", {VK_SHIFT, VK_ESCAPE}},
+      {"Ctrl+Escape", {VK_CONTROL, VK_ESCAPE}},
+      {"F1", {VK_F1}},
+  };
+  for (const auto& key : kKeys) {
+    SCOPED_TRACE(key.name);
+    ASSERT_TRUE(WaitForForeground(dialog));
+    PressKeys(key.keys);
+    // Input is handled in order: a copy after the key proves the dialog outlived it.
+    ASSERT_TRUE(CopiesItsText(kCanOperate));
+  }
+  CloseDialog(dialog);
+}
+
+TEST_F(ResultDialog, CopiesNothingButOnCtrlCAlone) {
+  Start();
+  HWND dialog = PressForDialog(kCanOperate);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForForeground(dialog));
+  PutClipboardText(kSentinel);
+  const struct {
+    const char* name;
+    std::initializer_list<WORD> keys;
+  } kKeys[] = {
+      {"Ctrl+Shift+C", {VK_CONTROL, VK_SHIFT, 'C'}},
+      {"Ctrl+Alt+C", {VK_CONTROL, VK_MENU, 'C'}},
+      {"C", {'C'}},
+      {"Shift+C", {VK_SHIFT, 'C'}},
+  };
+  for (const auto& key : kKeys) {
+    SCOPED_TRACE(key.name);
+    PressKeys(key.keys);
+    Pause(kQuietPeriod);
+    EXPECT_EQ(ClipboardWideText(), kSentinel);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+  }
+  EXPECT_TRUE(CopiesItsText(kCanOperate));
+  CloseDialog(dialog);
+}
+
+TEST_F(ResultDialog, ReportsAClipboardHeldByAnotherProgramAndStaysOpen) {
+  Start();
+  HWND dialog = PressForDialog(kCanOperate);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForForeground(dialog));
+  PutClipboardText(kSentinel);
+  {
+    ClipboardHold hold;
+    ASSERT_TRUE(hold.Holding());
+    PressKeys({VK_CONTROL, 'C'});
+    HWND report = program_->WaitForWindow(kTitle);
+    ASSERT_NE(report, nullptr) << "no error report";
+    EXPECT_NE(FindChild(report, L"Cannot open clipboard."), nullptr);
+    ASSERT_TRUE(WaitForForeground(report));
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(program_->WaitUntilGone(kTitle));
+  }
+  EXPECT_EQ(ClipboardWideText(), kSentinel);
+  // The dialog is still open and copies once the clipboard is free.
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  ASSERT_TRUE(WaitForForeground(dialog));
+  EXPECT_TRUE(CopiesItsText(kCanOperate));
+  CloseDialog(dialog);
+}
+
+TEST_F(ResultDialog, KeepsTheMainWindowFromASecondPress) {
+  Start();
+  HWND dialog = PressForDialog(kCanOperate);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(main_));
+  ClickAt(CentreOf(Button1()));
+  Pause(kQuietPeriod);
+  // Still the one dialog, still in front.
+  EXPECT_EQ(program_->FindWindow(kCanOperate.caption), dialog);
+  EXPECT_TRUE(WaitForForeground(dialog));
+  CloseDialog(dialog);
+  // The click was not kept for later either.
+  EXPECT_TRUE(StaysWithoutDialog(kCanOperate));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,204 @@
+// The program under a storm of use: hundreds of presses, interleaved with
+// changes of the regional format and bursts of settings-change broadcasts,
+// some of them while a result dialog is open. Every press must answer for
+// the format in force at that moment, no second dialog may ever appear, the
+// GDI and USER objects must not grow, and closing must still end the program
+// with exit code 0. The run is bounded in count; every wait in it is bounded.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "bench/gui_objects.h"
+#include "broadcasts.h"
+#include "dialog_watch.h"
+#include "program_test.h"
+#include "regional_format.h"
+#include "user_input.h"
+#include "waiting.h"
+
+namespace e2e {
+namespace {
+
+struct Format {
+  const wchar_t* short_date;
+  const Outcome& outcome;
+};
+// The first is the zh-TW default that the program starts with.
+const Format kFormats[] = {
+    {L"yyyy/M/d", kCanOperate},      {L"dd/MM/yyyy", kCannotOperate}, {L"yyyy/MM/dd", kCanOperate},
+    {L"yyyy-MM-dd", kCannotOperate}, {L"yy/MM/dd", kCanOperate},      {L"M/d/yyyy", kCannotOperate},
+    {L"yyyy.MM.dd", kCannotOperate},
+};
+
+constexpr int kRounds = 300;
+constexpr int kBurst = 20;               // broadcasts in one burst
+constexpr int kRapidEvery = 25;          // every 25th round presses three times in a row
+constexpr unsigned kSeed = 20170101;     // fixed, so that a failing run replays
+constexpr int kCountEvery = 100;         // rounds between two counts of GUI objects
+
+class ProgramUnderStress : public ProgramTest {
+ protected:
+  bool OneIn(int n) { return std::uniform_int_distribution<int>(1, n)(random_) == 1; }
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  void ChangeFormat() {
+    const Format* next = in_force_;
+    while (next == in_force_) next = &kFormats[Pick(static_cast<int>(std::size(kFormats)))];
+    ASSERT_TRUE(ChangeShortDateUnder(*program_, next->short_date));
+    in_force_ = next;
+    ++changes_;
+  }
+
+  void Burst() {
+    for (int i = 0; i < kBurst; ++i) ASSERT_TRUE(i % 2 == 0 ? BroadcastSettingChange() : PostTaskbarCreated());
+    broadcasts_ += kBurst;
+  }
+
+  // The visible result dialog of either kind, once it is there; null after the wait.
+  HWND WaitForDialog() const {
+    HWND dialog = nullptr;
+    WaitUntil([&] {
+      dialog = program_->FindWindow(kCanOperate.caption);
+      if (!dialog) dialog = program_->FindWindow(kCannotOperate.caption);
+      return dialog != nullptr;
+    });
+    return dialog;
+  }
+
+  // Presses Button1 in one of the ways a user has.
+  void Press() {
+    ASSERT_TRUE(WaitForForeground(main_));
+    switch (Pick(3)) {
+      case 0: PressKeys({VK_RETURN}); break;
+      case 1: PressKeys({VK_SPACE}); break;
+      default: ClickAt(CentreOf(Button1())); break;
+    }
+    ++presses_;
+  }
+
+  // Three presses of Enter at once: the second lands in the first dialog and
+  // closes it, the third presses Button1 again.
+  void PressRapidly() {
+    ASSERT_TRUE(WaitForForeground(main_));
+    for (int i = 0; i < 3; ++i) {
+      KeyDown(VK_RETURN);
+      KeyUp(VK_RETURN);
+    }
+    presses_ += 2;
+    // Let the taps play out before looking at what they left.
+    Pause(kQuietPeriod);
+  }
+
+  void ExpectAnswersFor(HWND dialog, const Outcome& outcome) const {
+    EXPECT_EQ(WindowText(dialog), outcome.caption);
+    EXPECT_NE(FindChild(dialog, outcome.message), nullptr) << "the dialog does not show its message";
+  }
+
+  // Dismisses the dialog in one of the ways a user has, and waits until it is
+  // destroyed and the main window is active again.
+  void Dismiss(HWND dialog) {
+    ASSERT_TRUE(WaitForForeground(dialog));
+    switch (Pick(5)) {
+      case 0: PressKeys({VK_RETURN}); break;
+      case 1: PressKeys({VK_ESCAPE}); break;
+      case 2: PressKeys({VK_SPACE}); break;
+      case 3: {
+        HWND ok = FindChild(dialog, L"OK");
+        ASSERT_NE(ok, nullptr);
+        ClickAt(CentreOf(ok));
+        break;
+      }
+      default: PressKeys({VK_MENU, VK_F4}); break;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); })) << "the dialog was not destroyed";
+    ASSERT_TRUE(WaitForForeground(main_));
+  }
+
+  GuiObjects Count() const { return CountGuiObjects(program_->Process(), program_->Id()); }
+
+  std::mt19937 random_{kSeed};
+  const Format* in_force_ = &kFormats[0];
+  int presses_ = 0;
+  int changes_ = 0;
+  int changes_while_open_ = 0;
+  int broadcasts_ = 0;
+  int broadcasts_while_open_ = 0;
+};
+
+TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
+  const auto started = std::chrono::steady_clock::now();
+  Start();
+  // Both outcomes once before counting, so that what is made once per run exists.
+  for (const Format* format : {&kFormats[1], &kFormats[0]}) {
+    ASSERT_NO_FATAL_FAILURE(Press());
+    HWND dialog = WaitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    ExpectAnswersFor(dialog, in_force_->outcome);
+    ASSERT_NO_FATAL_FAILURE(Dismiss(dialog));
+    ASSERT_TRUE(ChangeShortDateUnder(*program_, format->short_date));
+    in_force_ = format;
+  }
+  const GuiObjects before = Count();
+  ASSERT_GE(before.gdi, 0);
+  ASSERT_GE(before.user, 0);
+
+  DialogWatch watch(program_->Id());
+  for (int round = 1; round <= kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (OneIn(4)) ASSERT_NO_FATAL_FAILURE(ChangeFormat());
+    if (OneIn(5)) ASSERT_NO_FATAL_FAILURE(Burst());
+
+    if (round % kRapidEvery == 0) {
+      ASSERT_NO_FATAL_FAILURE(PressRapidly());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Press());
+    }
+    HWND dialog = WaitForDialog();
+    ASSERT_NE(dialog, nullptr) << "no dialog answered the press";
+    const Outcome& shown = in_force_->outcome;
+    ExpectAnswersFor(dialog, shown);
+
+    if (OneIn(4)) {
+      // The open dialog keeps its answer; the next press gets the new one.
+      ASSERT_NO_FATAL_FAILURE(ChangeFormat());
+      ASSERT_NO_FATAL_FAILURE(Burst());
+      ++changes_while_open_;
+      broadcasts_while_open_ += kBurst;
+      ExpectAnswersFor(dialog, shown);
+    }
+    ASSERT_NO_FATAL_FAILURE(Dismiss(dialog));
+
+    if (round % kCountEvery == 0) {
+      const GuiObjects now = Count();
+      std::printf("after %d rounds: %ld GDI and %ld USER objects\n", round, now.gdi, now.user);
+    }
+  }
+  const GuiObjects after = Count();
+  EXPECT_LE(after.gdi, before.gdi);
+  EXPECT_LE(after.user, before.user);
+  EXPECT_EQ(watch.MostAtOnce(), 1);
+
+  ASSERT_TRUE(WaitForForeground(main_));
+  PressKeys({VK_MENU, VK_F4});
+  const auto exit_code = program_->WaitForExit();
+  ASSERT_TRUE(exit_code.has_value()) << "the program did not end";
+  EXPECT_EQ(*exit_code, 0u);
+
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf(
+      "%d presses, %d format changes (%d while a dialog was open), %d broadcasts (%d while a dialog "
+      "was open)\n"
+      "GDI objects %ld before, %ld after; USER objects %ld before, %ld after (%s)\n"
+      "at most %d dialog at once in %ld looks; %.1f s\n",
+      presses_, changes_, changes_while_open_, broadcasts_, broadcasts_while_open_, before.gdi, after.gdi,
+      before.user, after.user,
+      after.counted_by_substitute ? "GetGuiResources is a stub under Wine: GDI handle table entries and windows"
+                                  : "GetGuiResources",
+      watch.MostAtOnce(), watch.Looks(), seconds);
+}
+
+}  // namespace
+}  // namespace e2e
