@@ -1,0 +1,9 @@
+#include "app/result_dialog.h"
+
+#include "ui/message_form.h"
+
+int ShowResultDialog(const DateCheckOutcome& outcome) {
+  return MessageDlg(outcome.message, outcome.kind == DialogKind::Information
+                                         ? TMsgDlgType::mtInformation
+                                         : TMsgDlgType::mtError);
+}

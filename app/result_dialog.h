@@ -1,0 +1,8 @@
+// The modal answer to one press.
+#pragma once
+
+#include "check/date_check.h"
+
+// Shows the outcome's message in a dialog of its kind and returns when the
+// user dismisses it: 1 by the OK button, Enter or Escape; 2 when closed.
+int ShowResultDialog(const DateCheckOutcome& outcome);

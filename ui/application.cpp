@@ -1,0 +1,183 @@
+#include "ui/application.h"
+
+#include "base/exception.h"
+#include "ui/error_texts.h"
+#include "ui/form.h"
+#include "ui/screen.h"
+#include "ui/text_convert.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+HICON LoadMainIcon() {
+  HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+  return icon != nullptr ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+int StartupShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
+bool IsMinimizedShow(int command) {
+  return command == SW_SHOWMINIMIZED || command == SW_MINIMIZE ||
+         command == SW_SHOWMINNOACTIVE || command == SW_FORCEMINIMIZE;
+}
+
+bool IsKeyMessage(UINT message) {
+  return message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+}
+
+}  // namespace
+
+TApplication::TApplication() : icon_(LoadMainIcon()) {
+  // Of no size, so that it shows nothing but the taskbar button once visible.
+  const int x = Screen != nullptr ? Screen->Width() / 2 : 0;
+  const int y = Screen != nullptr ? Screen->Height() / 2 : 0;
+  CreateHandle({L"TApplication",
+                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                0,
+                {x, y, 0, 0},
+                nullptr,
+                L"",
+                icon_});
+  Application = this;
+  taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+void TApplication::SetTitle(std::string_view title) {
+  title_ = WideFromCp950(title);
+  SetWindowTextW(Handle(), title_.c_str());
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+  if (mainForm_ == nullptr) mainForm_ = form.get();
+  forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+  const int command = StartupShowCommand();
+  if (mainForm_ != nullptr) {
+    if (IsMinimizedShow(command)) {
+      ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
+    } else {
+      // SetWindowPos, not ShowWindow: the process's first ShowWindow may be
+      // given the start-up show state in place of its own.
+      SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+      ShowMainForm(command == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    }
+  }
+  while (!terminated_) ProcessNextMessage();
+}
+
+void TApplication::ShowMainForm(int showCommand) {
+  mainFormShown_ = true;
+  mainForm_->Show(showCommand);
+}
+
+void TApplication::ProcessNextMessage() {
+  MSG message;
+  if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+    terminated_ = true;
+    return;
+  }
+  try {
+    if (IsKeyMessage(message.message)) {
+      TWindow* window = TWindow::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+      if (window != nullptr && window->PreviewKey(message)) return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  } catch (...) {
+    HandleException();
+  }
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::Minimize() {
+  if (IsIconic(Handle())) return;
+  ShowOwnedPopups(Handle(), FALSE);
+  ShowWindow(Handle(), SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+  if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
+  if (!mainFormShown_ && mainForm_ != nullptr) {
+    ShowMainForm(SW_SHOWNORMAL);
+    return;
+  }
+  ShowOwnedPopups(Handle(), TRUE);
+  ActivateLastPopup();
+}
+
+void TApplication::ActivateLastPopup() {
+  HWND popup = GetLastActivePopup(Handle());
+  if (popup != Handle() && IsWindowVisible(popup) && IsWindowEnabled(popup)) {
+    SetActiveWindow(popup);
+  }
+}
+
+void TApplication::HandleException() {
+  std::wstring message;
+  try {
+    throw;
+  } catch (const EAbort&) {
+    return;
+  } catch (const Exception& e) {
+    message = WideFromCp950(e.Message());
+  } catch (const std::exception& e) {
+    message = WideFromCp950(e.what());
+  }
+  HWND owner = GetActiveWindow();
+  MessageBoxW(owner != nullptr ? owner : Handle(), ReportedMessage(message).c_str(),
+              title_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void TApplication::ReportEscapedException() noexcept {
+  try {
+    if (Application != nullptr) Application->HandleException();
+  } catch (...) {
+    // Nothing is left to report with; the loop goes on.
+  }
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if ((message == WM_WININICHANGE || message == taskbarCreated_) && ReloadOnSettingsChange &&
+      reload_) {
+    reload_();
+  }
+  switch (message) {
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_MINIMIZE:
+          Minimize();
+          return 0;
+        case SC_RESTORE:
+          Restore();
+          return 0;
+      }
+      break;
+    case WM_CLOSE:
+      if (mainForm_ != nullptr) mainForm_->Close();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(Handle())) ActivateLastPopup();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam != 0) Terminate();
+      return 0;
+  }
+  return TWindow::HandleMessage(message, wParam, lParam);
+}

@@ -1,0 +1,203 @@
+#include "ui/message_form.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/exception.h"
+#include "ui/application.h"
+#include "ui/clipboard.h"
+#include "ui/font.h"
+#include "ui/form_scaling.h"
+#include "ui/message_copy_text.h"
+#include "ui/message_layout.h"
+#include "ui/screen.h"
+#include "ui/text_convert.h"
+
+namespace {
+
+constexpr int kInformationIcon = 32516;  // IDI_ASTERISK
+constexpr int kErrorIcon = 32513;        // IDI_HAND
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+const wchar_t kOkCaption[] = L"OK";
+
+// The desktop's message font, or the default 8-point font where the system
+// does not tell it.
+UniqueFont MessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
+    return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
+  }
+  TFont fallback;
+  fallback.Height = -ScaleBy(8, Screen->PixelsPerInch(), 72);
+  return fallback.Create();
+}
+
+// The thread's other enabled, visible top-level windows, disabled for the
+// object's lifetime.
+class DisabledWindows {
+ public:
+  explicit DisabledWindows(HWND keep) : keep_(keep) {
+    EnumThreadWindows(GetCurrentThreadId(), &Disable, reinterpret_cast<LPARAM>(this));
+  }
+  ~DisabledWindows() {
+    for (HWND window : disabled_) {
+      if (IsWindow(window)) EnableWindow(window, TRUE);
+    }
+  }
+  DisabledWindows(const DisabledWindows&) = delete;
+  DisabledWindows& operator=(const DisabledWindows&) = delete;
+
+ private:
+  static BOOL CALLBACK Disable(HWND window, LPARAM self) {
+    auto* windows = reinterpret_cast<DisabledWindows*>(self);
+    if (window != windows->keep_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      windows->disabled_.push_back(window);
+    }
+    return TRUE;
+  }
+
+  HWND keep_;
+  std::vector<HWND> disabled_;
+};
+
+HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, const LayoutBox& box,
+                 HWND parent, HFONT font) {
+  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, box.left,
+                               box.top, box.width, box.height, parent, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  if (child == nullptr) throw Exception("Cannot create window");
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return child;
+}
+
+}  // namespace
+
+int MessageDlg(std::string_view message, TMsgDlgType type) {
+  TMessageForm form(type, WideFromCp950(message));
+  return form.ShowModal();
+}
+
+TMessageForm::TMessageForm(TMsgDlgType type, std::wstring message)
+    : caption_(type == TMsgDlgType::mtInformation ? L"Information" : L"Error"),
+      message_(std::move(message)),
+      font_(MessageFont()) {
+  CreateHandle({L"TMessageForm", kStyle, kExStyle, {0, 0, 0, 0}, Application->Handle(),
+                caption_.c_str(), nullptr});
+  CreateControls(type == TMsgDlgType::mtInformation ? kInformationIcon : kErrorIcon);
+}
+
+void TMessageForm::CreateControls(int iconId) {
+  HDC dc = GetDC(Handle());
+  HGDIOBJ previousFont = SelectObject(dc, font_.get());
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SIZE alphabet{};
+  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &alphabet);
+  // Wrapped, tabs expanded, at half the primary screen's width.
+  RECT text{0, 0, Screen->Width() / 2, 0};
+  DrawTextW(dc, message_.c_str(), static_cast<int>(message_.size()), &text,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  SelectObject(dc, previousFont);
+  ReleaseDC(Handle(), dc);
+
+  const MessageLayout layout =
+      LayOutMessageDialog(text.right, text.bottom, (alphabet.cx / 26 + 1) / 2, metrics.tmHeight);
+  RECT frame{0, 0, layout.clientWidth, layout.clientHeight};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  image_ = CreateChild(L"STATIC", nullptr, SS_ICON, layout.icon, Handle(), font_.get());
+  SendMessageW(image_, STM_SETICON,
+               reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(iconId))), 0);
+  label_ = CreateChild(L"STATIC", message_.c_str(), SS_LEFT | SS_NOPREFIX, layout.text,
+                       Handle(), font_.get());
+  ok_ = CreateChild(L"BUTTON", kOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, layout.button,
+                    Handle(), font_.get());
+}
+
+int TMessageForm::ShowModal() {
+  const HWND previous = GetActiveWindow();
+  PlaceOnMonitorOf(previous);
+  {
+    DisabledWindows others(Handle());
+    ShowWindow(Handle(), SW_SHOWNORMAL);
+    SetFocus(ok_);
+    while (modalResult_ == 0) {
+      Application->ProcessNextMessage();
+      if (Application->Terminated()) modalResult_ = mrCancel;
+    }
+    // The other windows come back before this one goes, so that activation
+    // does not pass to another program.
+  }
+  ShowWindow(Handle(), SW_HIDE);
+  if (previous != nullptr && IsWindow(previous)) SetActiveWindow(previous);
+  return modalResult_;
+}
+
+// Centred, truncating, with a negative offset taken as 0.
+void TMessageForm::PlaceOnMonitorOf(HWND active) {
+  RECT area{0, 0, Screen->Width(), Screen->Height()};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromWindow(active, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+    area = monitor.rcMonitor;
+  }
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  const int width = static_cast<int>(window.right - window.left);
+  const int height = static_cast<int>(window.bottom - window.top);
+  const int x = static_cast<int>(area.left) + std::max(0, static_cast<int>(area.right - area.left) - width) / 2;
+  const int y = static_cast<int>(area.top) + std::max(0, static_cast<int>(area.bottom - area.top) - height) / 2;
+  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool TMessageForm::PreviewKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool shiftOrAlt = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0;
+  switch (message.wParam) {
+    case VK_RETURN:
+    case VK_ESCAPE:  // OK is the cancel button too
+      if (control || shiftOrAlt) return false;
+      modalResult_ = mrOk;
+      return true;
+    case 'C':
+      if (!control || shiftOrAlt) return false;
+      CopyToClipboard();
+      return true;
+  }
+  return false;
+}
+
+void TMessageForm::CopyToClipboard() const {
+  MessageBeep(0);
+  PutTextOnClipboard(MessageCopyText(caption_, message_, {kOkCaption}));
+}
+
+LRESULT TMessageForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lParam) == ok_ && HIWORD(wParam) == BN_CLICKED) {
+        modalResult_ = mrOk;
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      modalResult_ = mrCancel;
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) SetFocus(ok_);
+      return 0;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(Handle(), &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+      return 1;
+    }
+  }
+  return TWindow::HandleMessage(message, wParam, lParam);
+}

@@ -1,0 +1,49 @@
+// The modal message dialog: an icon of its type, the message beside it and
+// one OK button, owned by the application window.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "ui/handles.h"
+#include "ui/window.h"
+
+enum class TMsgDlgType { mtInformation, mtError };
+
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+// Shows message (code page 950) in a message dialog of type and returns
+// when the user dismisses it: mrOk by the button, Enter or Escape; mrCancel
+// by closing, or when the application is told to end.
+int MessageDlg(std::string_view message, TMsgDlgType type);
+
+class TMessageForm : public TWindow {
+ public:
+  TMessageForm(TMsgDlgType type, std::wstring message);
+
+  // Centred on the active window's monitor, with every other window of the
+  // thread disabled while it is open; returns the modal result.
+  int ShowModal();
+
+  // Enter and Escape press OK; Ctrl+C copies the dialog's text.
+  bool PreviewKey(const MSG& message) override;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void CreateControls(int iconId);
+  void PlaceOnMonitorOf(HWND active);
+  void CopyToClipboard() const;
+
+  std::wstring caption_;
+  std::wstring message_;
+  UniqueFont font_;
+  HWND image_ = nullptr;
+  HWND label_ = nullptr;
+  HWND ok_ = nullptr;
+  int modalResult_ = 0;
+};

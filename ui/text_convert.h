@@ -1,0 +1,15 @@
+// The program's only conversions between byte texts and UTF-16. Texts are
+// shown through the wide API, so the program's own code page 950 texts read
+// the same on every system, whatever its ANSI code page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Code page 950 (Traditional Chinese) bytes, as the program holds its
+// messages and title, to UTF-16.
+std::wstring WideFromCp950(std::string_view text);
+// UTF-8 bytes, as the form description is written, to UTF-16.
+std::wstring WideFromUtf8(std::string_view text);
+// UTF-16 to the system's ANSI code page, for the clipboard's plain text.
+std::string AnsiFromWide(std::wstring_view text);

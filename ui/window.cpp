@@ -1,0 +1,69 @@
+#include "ui/window.h"
+
+#include <string>
+
+#include "base/exception.h"
+#include "ui/application.h"
+
+TWindow::~TWindow() {
+  if (handle_ != nullptr) DestroyWindow(handle_);
+}
+
+TWindow* TWindow::FromHandle(HWND window) {
+  if (window == nullptr ||
+      reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) != &WindowProc) {
+    return nullptr;
+  }
+  return reinterpret_cast<TWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool TWindow::PreviewKey(const MSG&) { return false; }
+
+void TWindow::CreateHandle(const CreateParams& params) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  if (!GetClassInfoExW(instance, params.className, &existing)) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = params.icon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = params.className;
+    if (RegisterClassExW(&windowClass) == 0) throw Exception("Cannot register window class");
+  }
+  CreateWindowExW(params.exStyle, params.className, params.caption, params.style,
+                  params.bounds.left, params.bounds.top, params.bounds.right,
+                  params.bounds.bottom, params.owner, nullptr, instance, this);
+  if (handle_ == nullptr) throw Exception("Cannot create window");
+}
+
+LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<TWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->handle_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  try {
+    return self->HandleMessage(message, wParam, lParam);
+  } catch (...) {
+    TApplication::ReportEscapedException();
+    return 0;
+  }
+}
+
+bool AnyModifierHeld() {
+  return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+}
