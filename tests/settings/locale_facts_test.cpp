@@ -1,6 +1,7 @@
 #include <optional>
 #include <utility>
 
+#include "tests/settings/lead_byte_runs.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace {
@@ -8,19 +9,6 @@ namespace {
 constexpr std::uint16_t kC2RightToLeft = 2;
 constexpr int kSmDbcsEnabled = 42;
 constexpr int kSmMidEastEnabled = 74;
-
-// The lead bytes as (first, last) runs, for readable failures.
-std::vector<std::pair<int, int>> LeadByteRuns() {
-  std::vector<std::pair<int, int>> runs;
-  for (int b = 0; b < 256; ++b) {
-    if (!LeadByteSet.test(static_cast<std::size_t>(b))) continue;
-    if (!runs.empty() && runs.back().second == b - 1)
-      runs.back().second = b;
-    else
-      runs.emplace_back(b, b);
-  }
-  return runs;
-}
 
 using LocaleFacts = SettingsTest;
 
