@@ -54,5 +54,5 @@ fonts="$prefix/drive_c/windows/Fonts"
 
 windows_path() { printf 'Z:%s' "$(realpath "$1")" | tr / '\\'; }
 DFC_APP=$(windows_path "$app") DFC_NOFORM_APP=$(windows_path "$noform") \
-DFC_SHORT_DATE_HOOK=$(windows_path "$hook") \
+DFC_TEST_HOOK=$(windows_path "$hook") \
   timeout 600 wine "$driver" "$@"

@@ -1,0 +1,68 @@
+#include "inside_program.h"
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include "waiting.h"
+
+namespace e2e {
+namespace {
+
+// Writes `text` into the process and runs `procedure` there on it, in a
+// thread of its own; the thread's exit code, or nothing when it did not end.
+std::optional<DWORD> RunInside(HANDLE process, LPTHREAD_START_ROUTINE procedure, const std::wstring& text) {
+  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  void* remote = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!remote) return {};
+  std::optional<DWORD> result;
+  if (WriteProcessMemory(process, remote, text.c_str(), bytes, nullptr)) {
+    if (HANDLE thread = CreateRemoteThread(process, nullptr, 0, procedure, remote, 0, nullptr)) {
+      DWORD code = 0;
+      if (WaitForSingleObject(thread, static_cast<DWORD>(kPatience.count())) == WAIT_OBJECT_0 &&
+          GetExitCodeThread(thread, &code)) {
+        result = code;
+      }
+      CloseHandle(thread);
+    }
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  return result;
+}
+
+// Where the module loaded from `path` lies in the process `id`, or null.
+BYTE* ModuleBase(DWORD id, const std::wstring& path) {
+  const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, id);
+  if (snapshot == INVALID_HANDLE_VALUE) return nullptr;
+  BYTE* base = nullptr;
+  MODULEENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Module32FirstW(snapshot, &entry); more && !base; more = Module32NextW(snapshot, &entry)) {
+    if (lstrcmpiW(entry.szModule, name.c_str()) == 0) base = entry.modBaseAddr;
+  }
+  CloseHandle(snapshot);
+  return base;
+}
+
+}  // namespace
+
+std::optional<unsigned long> CallInside(const Program& program, const char* procedure,
+                                        const std::wstring& argument) {
+  const std::wstring library = PathFromEnvironment(L"DFC_TEST_HOOK");
+  // kernel32 lies at the same address in every process of the session.
+  auto* load_library = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+  // The exit code holds only the low half of the module's address: look the module up instead.
+  if (library.empty() || !RunInside(program.Process(), load_library, library)) return {};
+  BYTE* remote_base = ModuleBase(program.Id(), library);
+  HMODULE local = LoadLibraryW(library.c_str());
+  if (!remote_base || !local) return {};
+  auto* local_procedure = reinterpret_cast<BYTE*>(GetProcAddress(local, procedure));
+  if (!local_procedure) return {};
+  // The library's base may differ between the processes; a procedure's offset in it does not.
+  auto* remote_procedure = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+      reinterpret_cast<void*>(remote_base + (local_procedure - reinterpret_cast<BYTE*>(local))));
+  return RunInside(program.Process(), remote_procedure, argument);
+}
+
+}  // namespace e2e
