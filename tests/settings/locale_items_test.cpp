@@ -7,43 +7,28 @@ namespace {
 
 constexpr std::uint32_t kItem = locale_item::kShortDate;
 
-TEST(LocaleText, TakesTheFallBackOnlyWhenUnansweredOrTooLong) {
+// A text item fits 255 bytes and its NUL, a character item one byte.
+TEST(LocaleItems, TakeTheFallBackOnlyWhenUnansweredOrTooLong) {
   const struct {
     const char* name;
-    std::optional<std::string> answer;
-    std::string expected;
+    std::optional<std::string> answer;  // nullopt: unanswered
+    std::string text;
+    char character;
   } kCases[] = {
-      {"unanswered", std::nullopt, "fallback"},
-      {"held empty", "", ""},
-      {"double-byte", kTaiwanAm, kTaiwanAm},
-      {"255 bytes fit with the NUL", std::string(255, 'y'), std::string(255, 'y')},
-      {"256 bytes do not", std::string(256, 'y'), "fallback"},
+      {"unanswered", std::nullopt, "fallback", '/'},
+      {"held empty", "", "", '\0'},
+      {"one byte", "-", "-", '-'},
+      {"dot and space", ". ", ". ", '/'},
+      {"a double-byte character", kTaiwanAm.substr(0, 2), kTaiwanAm.substr(0, 2), '/'},
+      {"255 bytes", std::string(255, 'y'), std::string(255, 'y'), '/'},
+      {"256 bytes", std::string(256, 'y'), "fallback", '/'},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     FakeLocale locale;
     if (c.answer) locale.Answer(kItem, *c.answer);
-    EXPECT_EQ(LocaleText(0x0409, kItem, "fallback"), c.expected);
-  }
-}
-
-TEST(LocaleChar, TakesOneByteOrTheFallBack) {
-  const struct {
-    const char* name;
-    std::optional<std::string> answer;
-    char expected;
-  } kCases[] = {
-      {"unanswered", std::nullopt, '/'},
-      {"held empty", "", '\0'},
-      {"one byte", "-", '-'},
-      {"dot and space do not fit", ". ", '/'},
-      {"a double-byte character does not fit", "\xA1\x50", '/'},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    FakeLocale locale;
-    if (c.answer) locale.Answer(kItem, *c.answer);
-    EXPECT_EQ(LocaleChar(0x0409, kItem, '/'), c.expected);
+    EXPECT_EQ(LocaleText(0x0409, kItem, "fallback"), c.text);
+    EXPECT_EQ(LocaleChar(0x0409, kItem, '/'), c.character);
   }
 }
 
