@@ -120,8 +120,10 @@ void TApplication::Restore() {
   ActivateLastPopup();
 }
 
+// The window the user last worked in: an open dialog, else the main form.
 void TApplication::ActivateLastPopup() {
   HWND popup = GetLastActivePopup(Handle());
+  if (popup == Handle() && mainForm_ != nullptr) popup = mainForm_->Handle();
   if (popup != Handle() && IsWindowVisible(popup) && IsWindowEnabled(popup)) {
     SetActiveWindow(popup);
   }
