@@ -15,8 +15,8 @@ std::optional<int> HexDigit(char c) {
   return std::nullopt;
 }
 
-// The digits that make up the rest of text, in base 10 or 16, if they fit
-// the range [-2^31, 2^31 - 1] once negated or not.
+// digits as a number in base 10 or 16, negated if asked; nullopt when a byte
+// is no such digit or the value leaves [-2^31, 2^31 - 1].
 std::optional<std::int32_t> ReadDigits(std::string_view digits, int base, bool negative) {
   if (digits.empty()) return std::nullopt;
   const std::int64_t limit =
