@@ -110,7 +110,9 @@ void TMessageForm::CreateControls(int iconId) {
   SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  image_ = CreateChild(L"STATIC", nullptr, SS_ICON, layout.icon, Handle(), font_.get());
+  // The icon is drawn at the layout's size, whatever size the system's standard icon has.
+  image_ = CreateChild(L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, layout.icon, Handle(),
+                       font_.get());
   SendMessageW(image_, STM_SETICON,
                reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(iconId))), 0);
   label_ = CreateChild(L"STATIC", message_.c_str(), SS_LEFT | SS_NOPREFIX, layout.text,

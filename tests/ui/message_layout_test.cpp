@@ -1,0 +1,30 @@
+#include "ui/message_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The message font's base units at 96 pixels per inch under zh-TW.
+constexpr int kBaseX = 6, kBaseY = 16;
+
+TEST(MessageLayout, PutsTheTextBesideTheIconAndTheButtonCentredBelow) {
+  const MessageLayout layout = LayOutMessageDialog(116, 16, kBaseX, kBaseY);
+  EXPECT_EQ(layout.icon.width, 32);
+  EXPECT_EQ(layout.text.top, layout.icon.top);
+  EXPECT_GT(layout.text.left, layout.icon.left + layout.icon.width);
+  // The icon is taller than one line: the button clears the icon.
+  EXPECT_GT(layout.button.top, layout.icon.top + layout.icon.height);
+  EXPECT_EQ(layout.button.left * 2 + layout.button.width, layout.clientWidth);
+  EXPECT_EQ(layout.clientWidth - (layout.text.left + layout.text.width), layout.icon.left);
+  EXPECT_EQ(layout.clientHeight - (layout.button.top + layout.button.height), layout.icon.top);
+}
+
+TEST(MessageLayout, GrowsDownForTallTextAndKeepsTheButtonWidthForShortText) {
+  const MessageLayout tall = LayOutMessageDialog(116, 160, kBaseX, kBaseY);
+  EXPECT_GT(tall.button.top, tall.text.top + tall.text.height);
+
+  const MessageLayout narrow = LayOutMessageDialog(1, 16, kBaseX, kBaseY);
+  EXPECT_EQ(narrow.clientWidth, narrow.button.width + 2 * narrow.icon.left);
+}
+
+}  // namespace
