@@ -1,0 +1,35 @@
+// ReloadRegionalSettings against the real national-language services: how
+// many calls one reload makes, and how long it takes. Prints "key value" lines.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/counting_platform.h"
+#include "bench/stopwatch.h"
+#include "settings/settings_load.h"
+
+int main() {
+  constexpr int kReloads = 2000;
+  DeterminePlatformId();
+  LoadRegionalSettings();  // as at start-up: later reloads find everything initialised
+
+  std::string calls;
+  int total = 0;
+  {
+    CountingPlatform counting;
+    ReloadRegionalSettings();
+    total = counting.Total();
+    for (const auto& [function, count] : counting.Calls())
+      calls += (calls.empty() ? "" : ", ") + function + " " + std::to_string(count);
+  }
+
+  std::vector<double> samples;
+  samples.reserve(kReloads);
+  for (int i = 0; i < kReloads; ++i) {
+    const Stopwatch clock;
+    ReloadRegionalSettings();
+    samples.push_back(clock.Milliseconds() * 1000.0);
+  }
+  std::printf("load_us %.2f\nload_calls %d\nload_calls_by_function %s\nload_reloads %d\n",
+              Median(samples), total, calls.c_str(), kReloads);
+}

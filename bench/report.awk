@@ -1,0 +1,76 @@
+# Turns the figures of one benchmark run ("key value" lines) into the
+# Markdown table of ./bench, each figure beside its goal. A figure that the
+# run did not give is shown as a dash.
+function has(key) { return key in v }
+function fig(key, fmt) { return has(key) ? sprintf(fmt, v[key]) : "–" }
+function verdict(ok) { return ok ? "yes" : "**no**" }
+function row(what, figure, against, goal, met) {
+  printf "| %s | %s | %s | %s | %s |\n", what, figure, against, goal, met
+}
+# A read of ours in ns: its speed-up over both peers (their time / ours), its goal and whether it is met.
+function read_row(what, key,   ns, s, g) {
+  if (!has(key)) { row(what, "–", "", "< 15 ns; speed-up over strptime ≥ 1.5", "–"); return }
+  ns = v[key]; s = v["reader_PeerStrptime"]; g = v["reader_PeerGetTime"]
+  row(what, sprintf("%.1f ns", ns),
+      sprintf("speed-up over strptime %.2f, over get_time %.1f", s / ns, g / ns),
+      "< 15 ns; speed-up over strptime ≥ 1.5", verdict(ns < 15 && s / ns >= 1.5))
+}
+function ms(key) { return fig(key, "%.2f ms") }
+function mib(key) { return has(key) ? sprintf("%.1f MiB", v[key] / 1048576) : "–" }
+# "yes" when neither count of moment `after` exceeds that of moment `before`.
+function no_growth(before, after) {
+  if (!has(after "_gdi") || !has(before "_gdi")) return "–"
+  return verdict(v[after "_gdi"] <= v[before "_gdi"] && v[after "_user"] <= v[before "_user"])
+}
+function counts(prefix) {
+  return fig(prefix "_gdi", "%d") " GDI, " fig(prefix "_user", "%d") " USER"
+}
+
+{ v[$1] = $2; text[$1] = $0; sub(/^[^ ]+ /, "", text[$1]) }
+
+END {
+  objects_note = has("objects_substitute") ?
+    "Wine has no GetGuiResources: GDI = used entries of the process's GDI handle table, " \
+    "USER = the process's windows" : ""
+  row("Measure", "Figure", "Compared with", "Goal", "Met")
+  print "|---|---|---|---|---|"
+  row("Peer: strptime \"%Y/%m/%d\" on \"2017/01/01\"", fig("reader_PeerStrptime", "%.1f ns"),
+      "", "", "")
+  row("Peer: std::get_time, classic locale, on \"2017/01/01\"",
+      fig("reader_PeerGetTime", "%.1f ns"), "", "", "")
+  read_row("TryTextToDateTime \"2017/01/01\", yyyy/MM/dd", "reader_ReaderYearFirst")
+  read_row("TryTextToDateTime \"2017/01/01\", dd/MM/yyyy (refused)", "reader_ReaderDayFirst")
+  read_row("TryTextToDateTime \"2017/01/01 10:30 PM\", yyyy/MM/dd",
+           "reader_ReaderDateTimeWithMark")
+  read_row("CheckDateFormat, yyyy/MM/dd (Information)", "reader_CheckYearFirst")
+  read_row("CheckDateFormat, dd/MM/yyyy (Error)", "reader_CheckDayFirst")
+
+  row("ReloadRegionalSettings, real locale zh-TW (median)", fig("load_us", "%.1f µs"),
+      fig("load_calls", "%d") " national-language calls per reload: " \
+      (has("load_calls_by_function") ? text["load_calls_by_function"] : "–"), "< 200 µs",
+      has("load_us") ? verdict(v["load_us"] < 200) : "–")
+  row("Start-up until visible with focus (median)", ms("startup_app_ms"),
+      "minimal window " ms("startup_minimal_ms") ", median ratio " \
+      fig("startup_ratio", "%.3f"), "ratio ≤ 1.15",
+      has("startup_ratio") ? verdict(v["startup_ratio"] <= 1.15) : "–")
+  row("Peak working set (median)", mib("peak_app_bytes"),
+      "minimal window " mib("peak_minimal_bytes") ", ratio " fig("peak_ratio", "%.3f"),
+      "ratio ≤ 1.2", has("peak_ratio") ? verdict(v["peak_ratio"] <= 1.2) : "–")
+  row("Press: click until the dialog is shown (median)", ms("press_ms"),
+      fig("press_count", "%d") " presses, each answered by the " \
+      (has("press_dialog") ? text["press_dialog"] : "–") " dialog", "< 20 ms",
+      has("press_ms") ? verdict(v["press_ms"] < 20) : "–")
+  row("DateFormatCheck.exe", has("exe_bytes") ? sprintf("%d bytes", v["exe_bytes"]) : "–",
+      "minimal window " fig("minimal_bytes", "%d") " bytes; imports " \
+      (has("exe_imports") ? text["exe_imports"] : "–"),
+      "≤ 256 KiB", has("exe_bytes") ? verdict(v["exe_bytes"] <= 262144) : "–")
+  row("GUI objects at start", counts("objects_start"), objects_note, "", "")
+  row("GUI objects after the first press", counts("objects_first"),
+      "the first dialog loads what all later ones share", "", "")
+  row("GUI objects after all presses", counts("objects_pressed"),
+      fig("press_count", "%d") " presses, each dialog dismissed", "no growth after the first",
+      no_growth("objects_first", "objects_pressed"))
+  row("GUI objects after reloads", counts("objects_reloaded"),
+      fig("reload_count", "%d") " WM_SETTINGCHANGE broadcasts, median " \
+      ms("reload_broadcast_ms") " each", "no growth", no_growth("objects_pressed", "objects_reloaded"))
+}
