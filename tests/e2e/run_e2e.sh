@@ -55,4 +55,4 @@ fonts="$prefix/drive_c/windows/Fonts"
 windows_path() { printf 'Z:%s' "$(realpath "$1")" | tr / '\\'; }
 DFC_APP=$(windows_path "$app") DFC_NOFORM_APP=$(windows_path "$noform") \
 DFC_TEST_HOOK=$(windows_path "$hook") \
-  timeout 600 wine "$driver" "$@"
+  timeout 300 wine "$driver" "$@"

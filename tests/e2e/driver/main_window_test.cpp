@@ -24,6 +24,9 @@ TEST_F(MainWindow, OpensCentredOnTheDesktopWithTheFocusOnTheButton) {
   ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
   // (1024 - 451) div 2, (768 - 265) div 2
   ExpectRect(RectInParent(main_), 286, 251, 451, 265);
+  HWND label = FindChild(main_, kLabelCaption);
+  ASSERT_NE(label, nullptr);
+  ExpectRect(RectInParent(label), 144, 64, 169, 20);
   HWND button = Button1();
   ASSERT_NE(button, nullptr);
   ExpectRect(RectInParent(button), 144, 96, 153, 41);
@@ -31,10 +34,11 @@ TEST_F(MainWindow, OpensCentredOnTheDesktopWithTheFocusOnTheButton) {
   EXPECT_EQ(FocusedWindow(), button);
   EXPECT_FALSE(IsZoomed(main_));
 
-  // The hidden application window carries the title and owns the main window.
-  HWND application = program_->FindWindow(kTitle, false);
+  // The application's own window, of no size, carries the title and owns the main window.
+  HWND application = ApplicationWindow();
   ASSERT_NE(application, nullptr);
-  EXPECT_EQ(GetWindow(main_, GW_OWNER), application);
+  EXPECT_EQ(WindowText(application), kTitle);
+  EXPECT_EQ(program_->FindWindow(kTitle), nullptr);
 }
 
 TEST_F(MainWindow, EnterSpaceAndAClickPressTheButton) {
@@ -115,7 +119,7 @@ TEST_F(MainWindow, EveryWayOfClosingEndsTheProgramWithExitCodeZero) {
     SCOPED_TRACE(way.name);
     Start();
     ASSERT_TRUE(WaitForForeground(main_));
-    way.close(main_, program_->FindWindow(kTitle, false));
+    way.close(main_, ApplicationWindow());
     EXPECT_EQ(program_->WaitForExit(), 0u);
   }
 }

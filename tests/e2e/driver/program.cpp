@@ -6,6 +6,14 @@
 #include "waiting.h"
 
 namespace e2e {
+namespace {
+
+bool IsShown(HWND window) {
+  RECT rect{};
+  return IsWindowVisible(window) && GetWindowRect(window, &rect) && !IsRectEmpty(&rect);
+}
+
+}  // namespace
 
 std::wstring PathFromEnvironment(const wchar_t* name) {
   std::vector<wchar_t> value(MAX_PATH * 4);
@@ -42,20 +50,19 @@ Program::~Program() {
   CloseHandle(process_);
 }
 
-HWND Program::FindWindow(const std::wstring& caption, bool visible) const {
+HWND Program::FindWindow(const std::wstring& caption, bool shown_only) const {
   struct Search {
     DWORD id;
     const std::wstring& caption;
-    bool visible;
+    bool shown_only;
     HWND found;
-  } search{id_, caption, visible, nullptr};
+  } search{id_, caption, shown_only, nullptr};
   EnumWindows(
       [](HWND window, LPARAM param) -> BOOL {
         auto& s = *reinterpret_cast<Search*>(param);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        if (owner != s.id || (IsWindowVisible(window) != FALSE) != s.visible ||
-            WindowText(window) != s.caption) {
+        if (owner != s.id || (s.shown_only && !IsShown(window)) || WindowText(window) != s.caption) {
           return TRUE;
         }
         s.found = window;
@@ -65,9 +72,9 @@ HWND Program::FindWindow(const std::wstring& caption, bool visible) const {
   return search.found;
 }
 
-HWND Program::WaitForWindow(const std::wstring& caption, bool visible) const {
+HWND Program::WaitForWindow(const std::wstring& caption) const {
   HWND found = nullptr;
-  WaitUntil([&] { return (found = FindWindow(caption, visible)) != nullptr; });
+  WaitUntil([&] { return (found = FindWindow(caption)) != nullptr; });
   return found;
 }
 

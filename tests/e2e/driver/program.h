@@ -23,12 +23,14 @@ class Program {
   HANDLE Process() const { return process_; }
   DWORD Id() const { return id_; }
 
-  // The process's top-level window with exactly this caption, visible or hidden
-  // as asked, or null.
-  HWND FindWindow(const std::wstring& caption, bool visible = true) const;
-  // Waits for that window; null when it does not come.
-  HWND WaitForWindow(const std::wstring& caption, bool visible = true) const;
-  // Waits until no visible window with that caption is left.
+  // The process's top-level window with exactly this caption that the user
+  // sees (visible, of some size), or null. `shown_only` false also finds
+  // hidden windows and windows of no size, as the one that carries the
+  // application's taskbar button.
+  HWND FindWindow(const std::wstring& caption, bool shown_only = true) const;
+  // Waits for a window that the user sees; null when it does not come.
+  HWND WaitForWindow(const std::wstring& caption) const;
+  // Waits until the user sees no window with that caption.
   bool WaitUntilGone(const std::wstring& caption) const;
 
   // The exit code once the process has ended, or nothing if it still runs after the wait.

@@ -1,6 +1,7 @@
 #include "program_test.h"
 
 #include "clipboard.h"
+#include "inside_program.h"
 #include "regional_format.h"
 #include "user_input.h"
 #include "waiting.h"
@@ -74,6 +75,13 @@ HWND ProgramTest::PressForDialog(const Outcome& outcome) {
 bool ProgramTest::StaysWithoutDialog(const Outcome& outcome) const {
   Pause(kQuietPeriod);
   return program_->FindWindow(outcome.caption) == nullptr;
+}
+
+std::optional<unsigned long> ProgramTest::DefaultSounds() const {
+  const auto count = CallInside(*program_, "CountMessageBeeps");
+  // The test library's answer when the program has no MessageBeep to count.
+  if (count == 0xFFFFFFFF) return {};
+  return count;
 }
 
 void ProgramTest::CloseDialog(HWND dialog) {

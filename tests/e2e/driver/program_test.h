@@ -15,6 +15,7 @@ namespace e2e {
 
 inline constexpr wchar_t kMainCaption[] = L"雲杉工坊檢測日期格式用";
 inline constexpr wchar_t kTitle[] = L"檢測日期格式";
+inline constexpr wchar_t kLabelCaption[] = L"請按下面按鍵測試";
 inline constexpr wchar_t kButtonCaption[] = L"yyyy/mm/dd";
 
 // What the result dialog shows for one outcome of the check.
@@ -22,11 +23,15 @@ struct Outcome {
   const wchar_t* caption;
   const wchar_t* message;
   const char* message_in_code_page_950;
+  LPCWSTR standard_icon;
+  LPCWSTR other_icon;
 };
-inline constexpr Outcome kCanOperate{L"Information", L"yyyy/mm/dd 可以操作",
-                                     "yyyy/mm/dd \xA5\x69\xA5\x48\xBE\xDE\xA7\x40"};
-inline constexpr Outcome kCannotOperate{L"Error", L"yyyy/mm/dd 無法操作",
-                                        "yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\xA7\x40"};
+inline const Outcome kCanOperate{L"Information", L"yyyy/mm/dd 可以操作",
+                                 "yyyy/mm/dd \xA5\x69\xA5\x48\xBE\xDE\xA7\x40", IDI_ASTERISK,
+                                 IDI_HAND};
+inline const Outcome kCannotOperate{L"Error", L"yyyy/mm/dd 無法操作",
+                                    "yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\xA7\x40", IDI_HAND,
+                                    IDI_ASTERISK};
 
 // The dialog's text as Ctrl+C copies it, in UTF-16 and in code page 950.
 std::wstring CopiedText(const Outcome& outcome);
@@ -42,6 +47,8 @@ class ProgramTest : public ::testing::Test {
   void Start(std::optional<WORD> show = std::nullopt);
 
   HWND Button1() const { return FindChild(main_, kButtonCaption); }
+  // The window that carries the title and the taskbar button and owns the others.
+  HWND ApplicationWindow() const { return GetWindow(main_, GW_OWNER); }
   // The window that has the keyboard focus in the program, or null.
   HWND FocusedWindow() const;
   // A point of `window` where a click hits `part` (HTCLOSE: its close box).
@@ -51,6 +58,8 @@ class ProgramTest : public ::testing::Test {
   HWND PressForDialog(const Outcome& outcome);
   // Whether no dialog of `outcome` appears within the quiet period.
   bool StaysWithoutDialog(const Outcome& outcome) const;
+  // The default sounds that the program played since the first call.
+  std::optional<unsigned long> DefaultSounds() const;
   // Closes the dialog with Enter and waits until the main window is active again.
   void CloseDialog(HWND dialog);
 

@@ -5,6 +5,7 @@
 #include "clipboard.h"
 #include "program_test.h"
 #include "regional_format.h"
+#include "screen_picture.h"
 #include "user_input.h"
 #include "waiting.h"
 
@@ -42,22 +43,26 @@ TEST_F(ResultDialog, ShowsTheOutcomeOfTheFormatInForceAndCopiesItsText) {
     // A fixed dialog frame, owned by the window that carries the taskbar button.
     const auto style = GetWindowLongPtrW(dialog, GWL_STYLE);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
-    EXPECT_EQ(GetWindow(dialog, GW_OWNER), program_->FindWindow(kTitle, false));
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), ApplicationWindow());
     RECT rect = RectInParent(dialog);
     EXPECT_EQ(rect.left, (1024 - (rect.right - rect.left)) / 2);
     EXPECT_EQ(rect.top, (768 - (rect.bottom - rect.top)) / 2);
     EXPECT_LE(rect.right - rect.left, 1024 / 2 + 200) << "the message fits on one line";
 
+    ASSERT_TRUE(WaitForForeground(dialog));
+    EXPECT_TRUE(WaitUntil([&] { return ShowsStandardIcon(dialog, format.outcome.standard_icon); }));
+    EXPECT_FALSE(ShowsStandardIcon(dialog, format.outcome.other_icon));
     HWND ok = FindChild(dialog, L"OK");
     ASSERT_NE(ok, nullptr);
-    ASSERT_TRUE(WaitForForeground(dialog));
     EXPECT_EQ(FocusedWindow(), ok);
     EXPECT_FALSE(IsWindowEnabled(main_));
 
-    // Twice: the second copy writes the same text again.
-    for (int copy = 1; copy <= 2; ++copy) {
+    // Twice: the second copy plays the sound and writes the same text again.
+    ASSERT_EQ(DefaultSounds(), 0u);
+    for (unsigned long copy = 1; copy <= 2; ++copy) {
       SCOPED_TRACE(copy);
       ASSERT_TRUE(CopiesItsText(format.outcome));
+      EXPECT_EQ(DefaultSounds(), copy);
       EXPECT_EQ(ClipboardAnsiText(), CopiedAnsiText(format.outcome));
       EXPECT_TRUE(IsWindowVisible(dialog));
     }
@@ -129,6 +134,7 @@ TEST_F(ResultDialog, CopiesNothingButOnCtrlCAlone) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitForForeground(dialog));
   PutClipboardText(kSentinel);
+  ASSERT_EQ(DefaultSounds(), 0u);
   const struct {
     const char* name;
     std::initializer_list<WORD> keys;
@@ -143,9 +149,11 @@ TEST_F(ResultDialog, CopiesNothingButOnCtrlCAlone) {
     PressKeys(key.keys);
     Pause(kQuietPeriod);
     EXPECT_EQ(ClipboardWideText(), kSentinel);
+    EXPECT_EQ(DefaultSounds(), 0u);
     EXPECT_TRUE(IsWindowVisible(dialog));
   }
   EXPECT_TRUE(CopiesItsText(kCanOperate));
+  EXPECT_EQ(DefaultSounds(), 1u);
   CloseDialog(dialog);
 }
 
@@ -155,12 +163,15 @@ TEST_F(ResultDialog, ReportsAClipboardHeldByAnotherProgramAndStaysOpen) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitForForeground(dialog));
   PutClipboardText(kSentinel);
+  ASSERT_EQ(DefaultSounds(), 0u);
   {
     ClipboardHold hold;
     ASSERT_TRUE(hold.Holding());
     PressKeys({VK_CONTROL, 'C'});
     HWND report = program_->WaitForWindow(kTitle);
     ASSERT_NE(report, nullptr) << "no error report";
+    // The sound comes before the failure.
+    EXPECT_EQ(DefaultSounds(), 1u);
     EXPECT_NE(FindChild(report, L"Cannot open clipboard."), nullptr);
     ASSERT_TRUE(WaitForForeground(report));
     PressKeys({VK_RETURN});
