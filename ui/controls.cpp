@@ -8,19 +8,7 @@ TControl::~TControl() {
 }
 
 bool TControl::SetProperty(const FormProperty& property, const THandlerLookup&) {
-  const std::string_view name = property.name;
-  if (name == "Left") {
-    bounds_.left = IntegerValue(property);
-  } else if (name == "Top") {
-    bounds_.top = IntegerValue(property);
-  } else if (name == "Width") {
-    bounds_.right = IntegerValue(property);
-  } else if (name == "Height") {
-    bounds_.bottom = IntegerValue(property);
-  } else {
-    return false;
-  }
-  return true;
+  return ApplyBoundsProperty(bounds_, property);
 }
 
 void TControl::Scale(int numerator, int denominator) {

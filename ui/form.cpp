@@ -55,16 +55,8 @@ void TForm::Build(std::string_view className, const Binder& binder) {
 
 void TForm::ApplyProperty(const FormProperty& property) {
   const std::string_view name = property.name;
-  if (font_.Apply(property)) return;
-  if (name == "Left") {
-    bounds_.left = IntegerValue(property);
-  } else if (name == "Top") {
-    bounds_.top = IntegerValue(property);
-  } else if (name == "Width") {
-    bounds_.right = IntegerValue(property);
-  } else if (name == "Height") {
-    bounds_.bottom = IntegerValue(property);
-  } else if (name == "Caption") {
+  if (font_.Apply(property) || ApplyBoundsProperty(bounds_, property)) return;
+  if (name == "Caption") {
     caption_ = StringValue(property);
   } else if (name == "Color") {
     color_ = TColor::Of(property);
@@ -147,8 +139,10 @@ void TForm::Show(int showCommand) {
 void TForm::PlaceOnDesktopCentre() {
   RECT window;
   GetWindowRect(Handle(), &window);
-  const int x = std::max(0, (Screen->DesktopWidth() - static_cast<int>(window.right - window.left)) / 2);
-  const int y = std::max(0, (Screen->DesktopHeight() - static_cast<int>(window.bottom - window.top)) / 2);
+  const int width = static_cast<int>(window.right - window.left);
+  const int height = static_cast<int>(window.bottom - window.top);
+  const int x = std::max(0, (Screen->DesktopWidth() - width) / 2);
+  const int y = std::max(0, (Screen->DesktopHeight() - height) / 2);
   SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -175,6 +169,15 @@ TControl* TForm::ControlOf(HWND window) const {
     if (window != nullptr && control->Handle() == window) return control.get();
   }
   return nullptr;
+}
+
+// The focus leaves with the window and comes back to the same control.
+void TForm::OnActivate(bool active, bool minimised) {
+  if (!active) {
+    RememberFocus();
+  } else if (!minimised) {
+    FocusActiveControl();
+  }
 }
 
 void TForm::RememberFocus() {
@@ -254,12 +257,8 @@ LRESULT TForm::ControlColours(HDC dc) {
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND: {
-      RECT client;
-      GetClientRect(Handle(), &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, brush_.get());
-      return 1;
-    }
+    case WM_ERASEBKGND:
+      return EraseBackground(reinterpret_cast<HDC>(wParam), brush_.get());
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       return ControlColours(reinterpret_cast<HDC>(wParam));
@@ -270,11 +269,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        RememberFocus();
-      } else if (HIWORD(wParam) == 0) {  // not minimised
-        FocusActiveControl();
-      }
+      OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
       return 0;
     case WM_SETFOCUS:
       FocusActiveControl();

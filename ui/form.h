@@ -71,6 +71,7 @@ class TForm : public TWindow {
   void CreateWindowAndControls(std::string_view className);
   void PlaceOnDesktopCentre();
   TControl* ControlOf(HWND window) const;
+  void OnActivate(bool active, bool minimised);
   void RememberFocus();
   void FocusActiveControl();
   void UpdateScrollBars();

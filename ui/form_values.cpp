@@ -48,6 +48,18 @@ int IdentifierValue(const FormProperty& property, std::span<const NamedValue> na
   ThrowBadValue(property, "a known value, not " + name);
 }
 
+bool ApplyBoundsProperty(RECT& bounds, const FormProperty& property) {
+  const std::string_view name = property.name;
+  LONG* field = name == "Left"     ? &bounds.left
+                : name == "Top"    ? &bounds.top
+                : name == "Width"  ? &bounds.right
+                : name == "Height" ? &bounds.bottom
+                                   : nullptr;
+  if (field == nullptr) return false;
+  *field = IntegerValue(property);
+  return true;
+}
+
 TColor TColor::Of(const FormProperty& property) {
   TColor colour;
   colour.value_ = IdentifierValue(property, kColours);

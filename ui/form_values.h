@@ -34,6 +34,10 @@ class TColor {
   int value_ = 0;  // >= 0: a COLORREF; < 0: -(system colour index + 1)
 };
 
+// Left, Top, Width or Height into bounds (its right and bottom holding the
+// width and height); false for any other property.
+bool ApplyBoundsProperty(RECT& bounds, const FormProperty& property);
+
 [[noreturn]] void ThrowUnknownProperty(std::string_view objectName, const FormProperty& property);
 // expected: what the value should have been, as "a number".
 [[noreturn]] void ThrowBadValue(const FormProperty& property, std::string_view expected);

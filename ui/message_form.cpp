@@ -152,8 +152,10 @@ void TMessageForm::PlaceOnMonitorOf(HWND active) {
   GetWindowRect(Handle(), &window);
   const int width = static_cast<int>(window.right - window.left);
   const int height = static_cast<int>(window.bottom - window.top);
-  const int x = static_cast<int>(area.left) + std::max(0, static_cast<int>(area.right - area.left) - width) / 2;
-  const int y = static_cast<int>(area.top) + std::max(0, static_cast<int>(area.bottom - area.top) - height) / 2;
+  const int areaWidth = static_cast<int>(area.right - area.left);
+  const int areaHeight = static_cast<int>(area.bottom - area.top);
+  const int x = static_cast<int>(area.left) + std::max(0, (areaWidth - width) / 2);
+  const int y = static_cast<int>(area.top) + std::max(0, (areaHeight - height) / 2);
   SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -194,12 +196,8 @@ LRESULT TMessageForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(ok_);
       return 0;
-    case WM_ERASEBKGND: {
-      RECT client;
-      GetClientRect(Handle(), &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
-      return 1;
-    }
+    case WM_ERASEBKGND:
+      return EraseBackground(reinterpret_cast<HDC>(wParam), GetSysColorBrush(COLOR_BTNFACE));
   }
   return TWindow::HandleMessage(message, wParam, lParam);
 }

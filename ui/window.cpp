@@ -43,6 +43,13 @@ LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
+LRESULT TWindow::EraseBackground(HDC dc, HBRUSH brush) const {
+  RECT client;
+  GetClientRect(handle_, &client);
+  FillRect(dc, &client, brush);
+  return 1;
+}
+
 LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* self = static_cast<TWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);

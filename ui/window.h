@@ -38,6 +38,9 @@ class TWindow {
 
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  // WM_ERASEBKGND: fills the client area with brush.
+  LRESULT EraseBackground(HDC dc, HBRUSH brush) const;
+
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
