@@ -17,7 +17,7 @@ constexpr int kScrollLine = 8;
 // matched without regard to case, so "TForm1" finds "TFORM1".
 std::string_view DescriptionText(std::string_view className) {
   const std::wstring name = WideFromUtf8(className);
-  HRSRC resource = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+  HRSRC resource = FindResourceW(nullptr, name.c_str(), RT_RCDATA);
   if (resource == nullptr) {
     throw EResNotFound("Resource " + std::string(className) + " not found",
                        __builtin_extract_return_addr(__builtin_return_address(0)));
