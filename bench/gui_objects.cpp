@@ -3,6 +3,8 @@
 #include <winternl.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -22,23 +24,43 @@ static_assert(sizeof(GdiHandleEntry) == 24);
 constexpr std::size_t kGdiHandleCount = 0x10000;
 constexpr std::size_t kPebGdiSharedHandleTable = 0xF8;  // offset in the 64-bit PEB
 
-long UsedGdiHandles(HANDLE process) {
+// The kind of object that a type byte stands for, as seen by creating each
+// kind in a process of our own under Wine 8.
+std::string GdiKind(std::uint8_t type) {
+  switch (type) {
+    case 0x01: return "DC";
+    case 0x04: return "region";
+    case 0x05: return "bitmap";
+    case 0x0a: return "font";
+    case 0x10: return "brush or pen";
+    default: {
+      char code[16];
+      std::snprintf(code, sizeof code, "type 0x%02x", type);
+      return code;
+    }
+  }
+}
+
+// The used entries of the process's GDI handle table, counted by kind;
+// false when the table cannot be read.
+bool UsedGdiHandles(HANDLE process, std::map<std::string, long>& kinds) {
   PROCESS_BASIC_INFORMATION basic{};
   ULONG length = 0;
   if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic,
                                 &length) != 0)
-    return -1;
+    return false;
   std::uint64_t table = 0;
   const auto* field = reinterpret_cast<const char*>(basic.PebBaseAddress) +
                       kPebGdiSharedHandleTable;
-  if (!ReadProcessMemory(process, field, &table, sizeof table, nullptr) || table == 0) return -1;
+  if (!ReadProcessMemory(process, field, &table, sizeof table, nullptr) || table == 0)
+    return false;
   std::vector<GdiHandleEntry> entries(kGdiHandleCount);
   if (!ReadProcessMemory(process, reinterpret_cast<const void*>(table), entries.data(),
                          entries.size() * sizeof(GdiHandleEntry), nullptr))
-    return -1;
-  long used = 0;
-  for (const GdiHandleEntry& entry : entries) used += entry.type != 0 ? 1 : 0;
-  return used;
+    return false;
+  for (const GdiHandleEntry& entry : entries)
+    if (entry.type != 0) ++kinds[GdiKind(entry.type)];
+  return true;
 }
 
 struct WindowCount {
@@ -76,9 +98,19 @@ GuiObjects CountGuiObjects(HANDLE process, DWORD process_id) {
   objects.gdi = static_cast<long>(GetGuiResources(process, GR_GDIOBJECTS));
   objects.user = static_cast<long>(GetGuiResources(process, GR_USEROBJECTS));
   if (objects.gdi == 0 && GetLastError() == ERROR_CALL_NOT_IMPLEMENTED) {
-    objects.gdi = UsedGdiHandles(process);
-    objects.user = WindowsOf(process_id);
     objects.counted_by_substitute = true;
+    objects.user = WindowsOf(process_id);
+    std::map<std::string, long> kinds;
+    if (!UsedGdiHandles(process, kinds)) {
+      objects.gdi = -1;
+      return objects;
+    }
+    objects.gdi = 0;
+    for (const auto& [kind, count] : kinds) {
+      objects.gdi += count;
+      objects.gdi_kinds += (objects.gdi_kinds.empty() ? "" : ", ") + kind + " " +
+                           std::to_string(count);
+    }
   }
   return objects;
 }

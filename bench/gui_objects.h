@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 struct GuiObjects {
   long gdi = -1;   // -1: could not be counted
   long user = -1;
@@ -10,6 +12,8 @@ struct GuiObjects {
   // gdi is the count of used entries in the process's GDI handle table and
   // user the count of the process's windows.
   bool counted_by_substitute = false;
+  // By the substitute: the GDI objects by kind, e.g. "font 3, bitmap 12".
+  std::string gdi_kinds;
 };
 
 GuiObjects CountGuiObjects(HANDLE process, DWORD process_id);

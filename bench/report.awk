@@ -29,9 +29,10 @@ function counts(prefix) {
 { v[$1] = $2; text[$1] = $0; sub(/^[^ ]+ /, "", text[$1]) }
 
 END {
-  objects_note = has("objects_substitute") ?
-    "Wine has no GetGuiResources: GDI = used entries of the process's GDI handle table, " \
-    "USER = the process's windows" : ""
+  objects_note = ""
+  if (has("objects_substitute"))
+    objects_note = "Wine has no GetGuiResources: GDI = used entries of the process's " \
+                   "GDI handle table, USER = the process's windows"
   row("Measure", "Figure", "Compared with", "Goal", "Met")
   print "|---|---|---|---|---|"
   row("Peer: strptime \"%Y/%m/%d\" on \"2017/01/01\"", fig("reader_PeerStrptime", "%.1f ns"),
@@ -65,11 +66,11 @@ END {
       (has("exe_imports") ? text["exe_imports"] : "–"),
       "≤ 256 KiB", has("exe_bytes") ? verdict(v["exe_bytes"] <= 262144) : "–")
   row("GUI objects at start", counts("objects_start"), objects_note, "", "")
-  row("GUI objects after the first press", counts("objects_first"),
-      "the first dialog loads what all later ones share", "", "")
+  for (n = 1; has("objects_press" n "_gdi"); n *= 10)
+    row("GUI objects after press " n, counts("objects_press" n), "", "", "")
   row("GUI objects after all presses", counts("objects_pressed"),
-      fig("press_count", "%d") " presses, each dialog dismissed", "no growth after the first",
-      no_growth("objects_first", "objects_pressed"))
+      fig("press_count", "%d") " presses, each dialog dismissed",
+      "no growth from press " n / 10 " on", no_growth("objects_press" n / 10, "objects_pressed"))
   row("GUI objects after reloads", counts("objects_reloaded"),
       fig("reload_count", "%d") " WM_SETTINGCHANGE broadcasts, median " \
       ms("reload_broadcast_ms") " each", "no growth", no_growth("objects_pressed", "objects_reloaded"))

@@ -74,10 +74,11 @@ std::wstring CaptionOf(HWND window) {
   return caption;
 }
 
-void PrintObjects(const char* moment, const GuiObjects& objects) {
-  std::printf("objects_%s_gdi %ld\nobjects_%s_user %ld\n", moment, objects.gdi, moment,
-              objects.user);
-  if (objects.counted_by_substitute) std::printf("objects_substitute 1\n");
+void PrintObjects(const std::string& moment, const GuiObjects& objects) {
+  const char* at = moment.c_str();
+  std::printf("objects_%s_gdi %ld\nobjects_%s_user %ld\n", at, objects.gdi, at, objects.user);
+  if (objects.counted_by_substitute)
+    std::printf("objects_substitute 1\nobjects_%s_gdi_kinds %s\n", at, objects.gdi_kinds.c_str());
 }
 
 // Clicks the button and waits for the result dialog; the milliseconds from
@@ -117,11 +118,17 @@ void PressAndReload(int presses, int reloads, const std::wstring& exe) {
 
   std::vector<double> press_ms;
   std::wstring caption;
+  // The objects after 1, 10, 100... presses as well: a leak grows with the
+  // count, while what the first dialogs load once for all later ones does not.
+  int checkpoint = 1;
   for (int press = 0; press < presses; ++press) {
     press_ms.push_back(PressOnce(program, press, caption));
     std::printf("sample press %.3f\n", press_ms.back());
-    // The first dialog loads what every later one shares (font, icons).
-    if (press == 0) PrintObjects("first", CountGuiObjects(program.Process(), program.Id()));
+    if (press + 1 == checkpoint && checkpoint < presses) {
+      PrintObjects("press" + std::to_string(checkpoint),
+                   CountGuiObjects(program.Process(), program.Id()));
+      checkpoint *= 10;
+    }
   }
   std::printf("press_count %d\npress_ms %.3f\npress_dialog %ls\n", presses, Median(press_ms),
               caption.c_str());
