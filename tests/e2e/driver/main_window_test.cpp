@@ -18,12 +18,22 @@ void ExpectRect(const RECT& rect, LONG left, LONG top, LONG width, LONG height) 
   EXPECT_EQ(rect.bottom - rect.top, height);
 }
 
+// For a window that is still being moved: waits for the rectangle first.
+void ExpectRectSoon(HWND window, LONG left, LONG top, LONG width, LONG height) {
+  WaitUntil([&] {
+    const RECT rect = RectInParent(window);
+    return rect.left == left && rect.top == top && rect.right - rect.left == width &&
+           rect.bottom - rect.top == height;
+  });
+  ExpectRect(RectInParent(window), left, top, width, height);
+}
+
 TEST_F(MainWindow, OpensCentredOnTheDesktopWithTheFocusOnTheButton) {
   Start();
   ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
   ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
   // (1024 - 451) div 2, (768 - 265) div 2
-  ExpectRect(RectInParent(main_), 286, 251, 451, 265);
+  ExpectRectSoon(main_, 286, 251, 451, 265);
   HWND label = FindChild(main_, kLabelCaption);
   ASSERT_NE(label, nullptr);
   ExpectRect(RectInParent(label), 144, 64, 169, 20);
@@ -31,7 +41,7 @@ TEST_F(MainWindow, OpensCentredOnTheDesktopWithTheFocusOnTheButton) {
   ASSERT_NE(button, nullptr);
   ExpectRect(RectInParent(button), 144, 96, 153, 41);
   EXPECT_TRUE(WaitForForeground(main_));
-  EXPECT_EQ(FocusedWindow(), button);
+  EXPECT_TRUE(WaitForFocus(button));
   EXPECT_FALSE(IsZoomed(main_));
 
   // The application's own window, of no size, carries the title and owns the main window.
@@ -59,7 +69,7 @@ TEST_F(MainWindow, EnterSpaceAndAClickPressTheButton) {
     HWND dialog = program_->WaitForWindow(kCanOperate.caption);
     ASSERT_NE(dialog, nullptr);
     CloseDialog(dialog);
-    EXPECT_EQ(FocusedWindow(), Button1());
+    EXPECT_TRUE(WaitForFocus(Button1()));
   }
 }
 
@@ -91,7 +101,7 @@ TEST_F(MainWindow, ModifiedEnterEscapeAndF1DoNotPressTheButton) {
     ASSERT_TRUE(WaitForForeground(main_));
     PressKeys(key.keys);
     EXPECT_TRUE(StaysWithoutDialog(kCanOperate));
-    EXPECT_EQ(FocusedWindow(), Button1());
+    EXPECT_TRUE(WaitForFocus(Button1()));
   }
   // The window still takes a real press after all of them.
   CloseDialog(PressForDialog(kCanOperate));
@@ -126,12 +136,13 @@ TEST_F(MainWindow, EveryWayOfClosingEndsTheProgramWithExitCodeZero) {
 
 TEST_F(MainWindow, StartedMaximisedFillsTheScreenAndRestoresCentred) {
   Start(SW_SHOWMAXIMIZED);
-  ASSERT_TRUE(WaitUntil([&] { return IsZoomed(main_) != FALSE; }));
-  RECT client{};
-  GetClientRect(main_, &client);
-  MapWindowPoints(main_, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
-  EXPECT_LE(client.left, 0);
-  EXPECT_GE(client.right, 1024);
+  RECT work_area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work_area, 0);
+  EXPECT_TRUE(WaitUntil([&] {
+    const RECT rect = RectInParent(main_);
+    return IsZoomed(main_) && rect.left <= work_area.left && rect.top <= work_area.top &&
+           rect.right >= work_area.right && rect.bottom >= work_area.bottom;
+  }));
   // The controls keep their places.
   ExpectRect(RectInParent(Button1()), 144, 96, 153, 41);
 
@@ -140,7 +151,56 @@ TEST_F(MainWindow, StartedMaximisedFillsTheScreenAndRestoresCentred) {
   ASSERT_TRUE(caption.has_value());
   DoubleClickAt(*caption);
   ASSERT_TRUE(WaitUntil([&] { return !IsZoomed(main_); }));
-  ExpectRect(RectInParent(main_), 286, 251, 451, 265);
+  ExpectRectSoon(main_, 286, 251, 451, 265);
+}
+
+TEST_F(MainWindow, StartedMinimisedShowsOnlyWhenRestored) {
+  Start(SW_SHOWMINNOACTIVE);
+  Pause(kQuietPeriod);
+  EXPECT_TRUE(!IsWindowVisible(main_) || IsIconic(main_));
+  HWND application = ApplicationWindow();
+  ASSERT_NE(application, nullptr);
+  // What a click on the taskbar button sends to the window that carries it.
+  PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) && !IsIconic(main_); }));
+  ExpectRectSoon(main_, 286, 251, 451, 265);
+  EXPECT_TRUE(WaitForForeground(main_));
+  EXPECT_TRUE(WaitForFocus(Button1()));
+}
+
+// A drag of the frame in Wine's virtual desktop now and then lost its last
+// moves, so the test sizes the window directly: the window gets the same
+// WM_SIZE as at the end of a drag.
+TEST_F(MainWindow, ScrollsWhenTheClientAreaIsSmallerThanItsControls) {
+  Start();
+  RECT outer = RectInParent(main_);
+  RECT client{};
+  GetClientRect(main_, &client);
+  // The frame and title bar around the client area, without scroll bars.
+  const LONG frame_width = (outer.right - outer.left) - client.right;
+  const LONG frame_height = (outer.bottom - outer.top) - client.bottom;
+  // The controls reach to x 313 (Label1's right edge) and y 137 (Button1's bottom edge).
+  const struct {
+    LONG client_width, client_height;
+    bool horizontal, vertical;
+  } kSizes[] = {
+      {300, 200, true, false},
+      {400, 120, false, true},
+      {300, 120, true, true},
+      {420, 220, false, false},
+  };
+  for (const auto& size : kSizes) {
+    SCOPED_TRACE(testing::Message() << size.client_width << " x " << size.client_height);
+    ASSERT_TRUE(SetWindowPos(main_, nullptr, 0, 0, size.client_width + frame_width,
+                             size.client_height + frame_height, SWP_NOMOVE | SWP_NOZORDER));
+    const auto bars = [&] {
+      const auto style = GetWindowLongPtrW(main_, GWL_STYLE);
+      return std::pair{(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
+    };
+    EXPECT_TRUE(WaitUntil([&] { return bars() == std::pair{size.horizontal, size.vertical}; }));
+    // The controls never move with the window.
+    if (!size.horizontal && !size.vertical) ExpectRect(RectInParent(Button1()), 144, 96, 153, 41);
+  }
 }
 
 }  // namespace

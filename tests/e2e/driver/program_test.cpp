@@ -38,21 +38,28 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::Start(std::optional<WORD> show) {
   program_ = std::make_unique<Program>(PathFromEnvironment(L"DFC_APP"), show);
-  main_ = program_->WaitForWindow(kMainCaption);
+  const bool minimised = show == SW_SHOWMINNOACTIVE || show == SW_SHOWMINIMIZED || show == SW_MINIMIZE;
+  if (minimised) {
+    WaitUntil([&] { return (main_ = program_->FindWindow(kMainCaption, false)) != nullptr; });
+  } else {
+    main_ = program_->WaitForWindow(kMainCaption);
+  }
   ASSERT_NE(main_, nullptr) << "the main window did not appear";
 }
 
-HWND ProgramTest::FocusedWindow() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info)) return nullptr;
-  return info.hwndFocus;
+bool ProgramTest::WaitForFocus(HWND window) const {
+  const DWORD thread = GetWindowThreadProcessId(main_, nullptr);
+  return WaitUntil([&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && info.hwndFocus == window;
+  });
 }
 
 std::optional<POINT> ProgramTest::PointOnPart(HWND window, LRESULT part) {
   RECT rect{};
   GetWindowRect(window, &rect);
-  // The title bar's boxes lie in its top band; ask the window itself where.
+  // The title bar's boxes lie near the right end of its top band; ask the window itself where.
   for (LONG y = rect.top; y < rect.top + 40 && y < rect.bottom; y += 2) {
     for (LONG x = rect.right - 1; x > rect.right - 200 && x > rect.left; x -= 2) {
       DWORD_PTR hit = 0;

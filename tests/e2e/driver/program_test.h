@@ -43,14 +43,15 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts the program and waits for its main window. Fails the test when it does not come.
+  // Starts the program and waits for its main window, shown unless the start
+  // is minimised. Fails the test when it does not come.
   void Start(std::optional<WORD> show = std::nullopt);
 
   HWND Button1() const { return FindChild(main_, kButtonCaption); }
   // The window that carries the title and the taskbar button and owns the others.
   HWND ApplicationWindow() const { return GetWindow(main_, GW_OWNER); }
-  // The window that has the keyboard focus in the program, or null.
-  HWND FocusedWindow() const;
+  // Waits until `window` has the program's keyboard focus.
+  bool WaitForFocus(HWND window) const;
   // A point of `window` where a click hits `part` (HTCLOSE: its close box).
   static std::optional<POINT> PointOnPart(HWND window, LRESULT part);
 

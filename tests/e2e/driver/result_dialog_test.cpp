@@ -54,7 +54,7 @@ TEST_F(ResultDialog, ShowsTheOutcomeOfTheFormatInForceAndCopiesItsText) {
     EXPECT_FALSE(ShowsStandardIcon(dialog, format.outcome.other_icon));
     HWND ok = FindChild(dialog, L"OK");
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(FocusedWindow(), ok);
+    EXPECT_TRUE(WaitForFocus(ok));
     EXPECT_FALSE(IsWindowEnabled(main_));
 
     // Twice: the second copy plays the sound and writes the same text again.
@@ -99,7 +99,7 @@ TEST_F(ResultDialog, ClosesByItsButtonItsKeysAndItsCloseBox) {
     // Back to the main window, which takes the next press.
     EXPECT_TRUE(WaitForForeground(main_));
     EXPECT_TRUE(IsWindowEnabled(main_));
-    EXPECT_EQ(FocusedWindow(), Button1());
+    EXPECT_TRUE(WaitForFocus(Button1()));
     EXPECT_EQ(WaitForSingleObject(program_->Process(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
   }
 }

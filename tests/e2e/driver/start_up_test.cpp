@@ -37,22 +37,74 @@ TEST_F(StartUp, WithoutItsFormDescriptionReportsTheErrorAndExitsWithOne) {
   EXPECT_EQ(program.WaitForExit(), 1u);
 }
 
-// At 144 dots per inch the design font of 16 pixels is already the default
-// font's size, so it stays, and with it the text height that scales the controls.
-TEST_F(StartUp, At144DotsPerInchKeepsTheDesignLayout) {
-  WriteLogPixels(144);
-  Start();
-  RECT window = RectInParent(main_);
-  EXPECT_EQ(window.left, 286);
-  EXPECT_EQ(window.top, 251);
-  EXPECT_EQ(window.right - window.left, 451);
-  EXPECT_EQ(window.bottom - window.top, 265);
-  RECT button = RectInParent(Button1());
-  EXPECT_EQ(button.left, 144);
-  EXPECT_EQ(button.top, 96);
-  EXPECT_EQ(button.right - button.left, 153);
-  EXPECT_EQ(button.bottom - button.top, 41);
-  CloseDialog(PressForDialog(kCanOperate));
+// The height of the text "0" in the window's font at `font_height`, as this
+// system draws it (the face that it substitutes decides).
+LONG TextHeightOfZero(LONG font_height) {
+  HDC dc = GetDC(nullptr);
+  HFONT font = CreateFontW(font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                           0, 0, L"MS Sans Serif");
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, L"0", 1, &size);
+  SelectObject(dc, old);
+  DeleteObject(font);
+  ReleaseDC(nullptr, dc);
+  return size.cy;
+}
+
+// The window keeps its outer size; its font follows the density, except at
+// 144 dots per inch, where the design's 16 pixels are already the default
+// font's size; the controls follow the text height of that font against the
+// design's 20.
+TEST_F(StartUp, ScalesTheControlsByTheTextHeightOfTheDensitysFont) {
+  const struct {
+    DWORD dots_per_inch;
+    LONG font_height;
+  } kDensities[] = {{96, -16}, {120, -20}, {144, -16}};
+  for (const auto& density : kDensities) {
+    SCOPED_TRACE(density.dots_per_inch);
+    WriteLogPixels(density.dots_per_inch);
+    Start();
+    const LONG text_height = TextHeightOfZero(density.font_height);
+    // The rounding is the program's own choice: one pixel either way.
+    const auto scaled = [&](LONG design) { return design * text_height / 20; };
+    const struct {
+      HWND window;
+      LONG left, top, width, height;
+      LONG slack;
+    } kLayout[] = {
+        {main_, 286, 251, 451, 265, 0},
+        {FindChild(main_, kLabelCaption), scaled(144), scaled(64), scaled(169), scaled(20), 1},
+        {Button1(), scaled(144), scaled(96), scaled(153), scaled(41), 1},
+    };
+    for (const auto& item : kLayout) {
+      SCOPED_TRACE(testing::PrintToString(WindowText(item.window)));
+      const RECT rect = RectInParent(item.window);
+      EXPECT_NEAR(rect.left, item.left, item.slack);
+      EXPECT_NEAR(rect.top, item.top, item.slack);
+      EXPECT_NEAR(rect.right - rect.left, item.width, item.slack);
+      EXPECT_NEAR(rect.bottom - rect.top, item.height, item.slack);
+    }
+  }
+}
+
+// The dialog follows the system's message font, which grows with the density.
+TEST_F(StartUp, At144DotsPerInchTheDialogIsLarger) {
+  const auto dialog_size_at = [&](DWORD dots_per_inch) {
+    WriteLogPixels(dots_per_inch);
+    Start();
+    SIZE size{};
+    if (HWND dialog = PressForDialog(kCanOperate)) {
+      const RECT rect = RectInParent(dialog);
+      size = {rect.right - rect.left, rect.bottom - rect.top};
+      CloseDialog(dialog);
+    }
+    return size;
+  };
+  const SIZE at_96 = dialog_size_at(96);
+  const SIZE at_144 = dialog_size_at(144);
+  EXPECT_GT(at_144.cx, at_96.cx);
+  EXPECT_GT(at_144.cy, at_96.cy);
 }
 
 }  // namespace
