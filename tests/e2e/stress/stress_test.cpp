@@ -14,6 +14,7 @@
 #include "bench/gui_objects.h"
 #include "broadcasts.h"
 #include "dialog_watch.h"
+#include "inside_program.h"
 #include "program_test.h"
 #include "regional_format.h"
 #include "user_input.h"
@@ -37,17 +38,45 @@ constexpr int kRounds = 300;
 constexpr int kBurst = 20;               // broadcasts in one burst
 constexpr int kRapidEvery = 25;          // every 25th round presses three times in a row
 constexpr unsigned kSeed = 20170101;     // fixed, so that a failing run replays
-constexpr int kCountEvery = 100;         // rounds between two counts of GUI objects
+constexpr int kCountEvery = 50;          // rounds between two counts of GUI objects
+
+// The ways a user presses Button1 (given the button) and dismisses the dialog (given the dialog).
+struct Way {
+  const char* name;
+  void (*act)(HWND target);
+};
+const Way kPresses[] = {
+    {"Enter", [](HWND) { PressKeys({VK_RETURN}); }},
+    {"Space", [](HWND) { PressKeys({VK_SPACE}); }},
+    {"a click", [](HWND button) { ClickAt(CentreOf(button)); }},
+};
+const Way kDismissals[] = {
+    {"Enter", [](HWND) { PressKeys({VK_RETURN}); }},
+    {"Escape", [](HWND) { PressKeys({VK_ESCAPE}); }},
+    {"Space", [](HWND) { PressKeys({VK_SPACE}); }},
+    {"a click on OK", [](HWND dialog) { ClickAt(CentreOf(FindChild(dialog, L"OK"))); }},
+    {"Alt+F4", [](HWND) { PressKeys({VK_MENU, VK_F4}); }},
+};
+constexpr int kPressWays = static_cast<int>(std::size(kPresses));
+constexpr int kDismissWays = static_cast<int>(std::size(kDismissals));
 
 class ProgramUnderStress : public ProgramTest {
  protected:
   bool OneIn(int n) { return std::uniform_int_distribution<int>(1, n)(random_) == 1; }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
+  // Changes the format under the program, announced by the settings-change
+  // broadcast or, one time in four, by the restarted shell's "TaskbarCreated".
   void ChangeFormat() {
     const Format* next = in_force_;
     while (next == in_force_) next = &kFormats[Pick(static_cast<int>(std::size(kFormats)))];
-    ASSERT_TRUE(ChangeShortDateUnder(*program_, next->short_date));
+    if (OneIn(4)) {
+      ASSERT_NE(CallInside(*program_, "SetUserShortDate", next->short_date).value_or(0), 0u);
+      ASSERT_TRUE(PostTaskbarCreated());
+      ++announced_by_taskbar_;
+    } else {
+      ASSERT_TRUE(ChangeShortDateUnder(*program_, next->short_date));
+    }
     in_force_ = next;
     ++changes_;
   }
@@ -69,13 +98,10 @@ class ProgramUnderStress : public ProgramTest {
   }
 
   // Presses Button1 in one of the ways a user has.
-  void Press() {
+  void Press(int way) {
     ASSERT_TRUE(WaitForForeground(main_));
-    switch (Pick(3)) {
-      case 0: PressKeys({VK_RETURN}); break;
-      case 1: PressKeys({VK_SPACE}); break;
-      default: ClickAt(CentreOf(Button1())); break;
-    }
+    last_press_ = kPresses[way % kPressWays].name;
+    kPresses[way % kPressWays].act(Button1());
     ++presses_;
   }
 
@@ -83,6 +109,7 @@ class ProgramUnderStress : public ProgramTest {
   // closes it, the third presses Button1 again.
   void PressRapidly() {
     ASSERT_TRUE(WaitForForeground(main_));
+    last_press_ = "three Enters at once";
     for (int i = 0; i < 3; ++i) {
       KeyDown(VK_RETURN);
       KeyUp(VK_RETURN);
@@ -99,21 +126,12 @@ class ProgramUnderStress : public ProgramTest {
 
   // Dismisses the dialog in one of the ways a user has, and waits until it is
   // destroyed and the main window is active again.
-  void Dismiss(HWND dialog) {
+  void Dismiss(HWND dialog, int way) {
     ASSERT_TRUE(WaitForForeground(dialog));
-    switch (Pick(5)) {
-      case 0: PressKeys({VK_RETURN}); break;
-      case 1: PressKeys({VK_ESCAPE}); break;
-      case 2: PressKeys({VK_SPACE}); break;
-      case 3: {
-        HWND ok = FindChild(dialog, L"OK");
-        ASSERT_NE(ok, nullptr);
-        ClickAt(CentreOf(ok));
-        break;
-      }
-      default: PressKeys({VK_MENU, VK_F4}); break;
-    }
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); })) << "the dialog was not destroyed";
+    const Way& dismissal = kDismissals[way % kDismissWays];
+    dismissal.act(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }))
+        << "the dialog was not destroyed after " << dismissal.name;
     ASSERT_TRUE(WaitForForeground(main_));
   }
 
@@ -121,9 +139,11 @@ class ProgramUnderStress : public ProgramTest {
 
   std::mt19937 random_{kSeed};
   const Format* in_force_ = &kFormats[0];
+  const char* last_press_ = "";
   int presses_ = 0;
   int changes_ = 0;
   int changes_while_open_ = 0;
+  int announced_by_taskbar_ = 0;
   int broadcasts_ = 0;
   int broadcasts_while_open_ = 0;
 };
@@ -131,15 +151,15 @@ class ProgramUnderStress : public ProgramTest {
 TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
   const auto started = std::chrono::steady_clock::now();
   Start();
-  // Both outcomes once before counting, so that what is made once per run exists.
-  for (const Format* format : {&kFormats[1], &kFormats[0]}) {
-    ASSERT_NO_FATAL_FAILURE(Press());
+  // Every way to press and to dismiss, and both outcomes, before counting, so
+  // that whatever the program or Wine makes once on first use exists.
+  for (int way = 0; way < kDismissWays; ++way) {
+    ASSERT_NO_FATAL_FAILURE(Press(way));
     HWND dialog = WaitForDialog();
     ASSERT_NE(dialog, nullptr);
     ExpectAnswersFor(dialog, in_force_->outcome);
-    ASSERT_NO_FATAL_FAILURE(Dismiss(dialog));
-    ASSERT_TRUE(ChangeShortDateUnder(*program_, format->short_date));
-    in_force_ = format;
+    ASSERT_NO_FATAL_FAILURE(Dismiss(dialog, way));
+    ASSERT_NO_FATAL_FAILURE(ChangeFormat());
   }
   const GuiObjects before = Count();
   ASSERT_GE(before.gdi, 0);
@@ -148,16 +168,20 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
   DialogWatch watch(program_->Id());
   for (int round = 1; round <= kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    if (OneIn(4)) ASSERT_NO_FATAL_FAILURE(ChangeFormat());
-    if (OneIn(5)) ASSERT_NO_FATAL_FAILURE(Burst());
+    if (OneIn(4)) {
+      ASSERT_NO_FATAL_FAILURE(ChangeFormat());
+    }
+    if (OneIn(5)) {
+      ASSERT_NO_FATAL_FAILURE(Burst());
+    }
 
     if (round % kRapidEvery == 0) {
       ASSERT_NO_FATAL_FAILURE(PressRapidly());
     } else {
-      ASSERT_NO_FATAL_FAILURE(Press());
+      ASSERT_NO_FATAL_FAILURE(Press(Pick(kPressWays)));
     }
     HWND dialog = WaitForDialog();
-    ASSERT_NE(dialog, nullptr) << "no dialog answered the press";
+    ASSERT_NE(dialog, nullptr) << "no dialog answered " << last_press_;
     const Outcome& shown = in_force_->outcome;
     ExpectAnswersFor(dialog, shown);
 
@@ -169,7 +193,7 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
       broadcasts_while_open_ += kBurst;
       ExpectAnswersFor(dialog, shown);
     }
-    ASSERT_NO_FATAL_FAILURE(Dismiss(dialog));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(dialog, Pick(kDismissWays)));
 
     if (round % kCountEvery == 0) {
       const GuiObjects now = Count();
@@ -189,11 +213,11 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
 
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
-      "%d presses, %d format changes (%d while a dialog was open), %d broadcasts (%d while a dialog "
-      "was open)\n"
+      "%d presses, %d format changes (%d while a dialog was open, %d announced by TaskbarCreated), "
+      "%d broadcasts (%d while a dialog was open)\n"
       "GDI objects %ld before, %ld after; USER objects %ld before, %ld after (%s)\n"
       "at most %d dialog at once in %ld looks; %.1f s\n",
-      presses_, changes_, changes_while_open_, broadcasts_, broadcasts_while_open_, before.gdi, after.gdi,
+      presses_, changes_, changes_while_open_, announced_by_taskbar_, broadcasts_, broadcasts_while_open_, before.gdi, after.gdi,
       before.user, after.user,
       after.counted_by_substitute ? "GetGuiResources is a stub under Wine: GDI handle table entries and windows"
                                   : "GetGuiResources",
