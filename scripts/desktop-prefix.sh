@@ -7,8 +7,10 @@
 set -eu
 export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Creating the Wine prefix $WINEPREFIX"
   mkdir -p "$WINEPREFIX"
-  timeout 120 wineboot -i
+  # wineboot reports its routine steps (no 32-bit part, configuration updated) on stderr.
+  timeout 120 wineboot -i 2>/dev/null
   timeout 30 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
   timeout 30 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
 fi
