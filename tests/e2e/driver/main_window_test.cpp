@@ -86,10 +86,7 @@ TEST_F(MainWindow, SpacePressesTheButtonOnRelease) {
 
 TEST_F(MainWindow, ModifiedEnterEscapeAndF1DoNotPressTheButton) {
   Start();
-  const struct {
-    const char* name;
-    std::initializer_list<WORD> keys;
-  } kKeys[] = {
+  const NamedKeys kKeys[] = {
       {"Shift+Enter", {VK_SHIFT, VK_RETURN}},
       {"Ctrl+Enter", {VK_CONTROL, VK_RETURN}},
       {"Escape", {VK_ESCAPE}},

@@ -76,6 +76,7 @@ HWND ProgramTest::PressForDialog(const Outcome& outcome) {
   PressKeys({VK_RETURN});
   HWND dialog = program_->WaitForWindow(outcome.caption);
   EXPECT_NE(dialog, nullptr) << "no dialog captioned " << testing::PrintToString(std::wstring(outcome.caption));
+  EXPECT_TRUE(dialog && WaitForForeground(dialog));
   return dialog;
 }
 

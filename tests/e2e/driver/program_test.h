@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,12 @@ inline const Outcome kCannotOperate{L"Error", L"yyyy/mm/dd 無法操作",
                                     "yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\xA7\x40", IDI_HAND,
                                     IDI_ASTERISK};
 
+// A row of a table of keys: a chord for PressKeys and its name for the trace.
+struct NamedKeys {
+  const char* name;
+  std::initializer_list<WORD> keys;
+};
+
 // The dialog's text as Ctrl+C copies it, in UTF-16 and in code page 950.
 std::wstring CopiedText(const Outcome& outcome);
 std::string CopiedAnsiText(const Outcome& outcome);
@@ -55,7 +62,7 @@ class ProgramTest : public ::testing::Test {
   // A point of `window` where a click hits `part` (HTCLOSE: its close box).
   static std::optional<POINT> PointOnPart(HWND window, LRESULT part);
 
-  // Presses Button1 with Enter and waits for the dialog of `outcome`.
+  // Presses Button1 with Enter and waits for the dialog of `outcome`, in front.
   HWND PressForDialog(const Outcome& outcome);
   // Whether no dialog of `outcome` appears within the quiet period.
   bool StaysWithoutDialog(const Outcome& outcome) const;

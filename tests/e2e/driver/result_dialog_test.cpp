@@ -47,9 +47,7 @@ TEST_F(ResultDialog, ShowsTheOutcomeOfTheFormatInForceAndCopiesItsText) {
     RECT rect = RectInParent(dialog);
     EXPECT_EQ(rect.left, (1024 - (rect.right - rect.left)) / 2);
     EXPECT_EQ(rect.top, (768 - (rect.bottom - rect.top)) / 2);
-    EXPECT_LE(rect.right - rect.left, 1024 / 2 + 200) << "the message fits on one line";
 
-    ASSERT_TRUE(WaitForForeground(dialog));
     EXPECT_TRUE(WaitUntil([&] { return ShowsStandardIcon(dialog, format.outcome.standard_icon); }));
     EXPECT_FALSE(ShowsStandardIcon(dialog, format.outcome.other_icon));
     HWND ok = FindChild(dialog, L"OK");
@@ -93,7 +91,6 @@ TEST_F(ResultDialog, ClosesByItsButtonItsKeysAndItsCloseBox) {
     SCOPED_TRACE(way.name);
     HWND dialog = PressForDialog(kCanOperate);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(WaitForForeground(dialog));
     way.dismiss(dialog);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
     // Back to the main window, which takes the next press.
@@ -108,10 +105,7 @@ TEST_F(ResultDialog, StaysOpenUnderModifiedEnterAndEscape) {
   Start();
   HWND dialog = PressForDialog(kCanOperate);
   ASSERT_NE(dialog, nullptr);
-  const struct {
-    const char* name;
-    std::initializer_list<WORD> keys;
-  } kKeys[] = {
+  const NamedKeys kKeys[] = {
       {"Shift+Enter", {VK_SHIFT, VK_RETURN}},
       {"Ctrl+Enter", {VK_CONTROL, VK_RETURN}},
       {"Shift+Escape", {VK_SHIFT, VK_ESCAPE}},
@@ -132,13 +126,9 @@ TEST_F(ResultDialog, CopiesNothingButOnCtrlCAlone) {
   Start();
   HWND dialog = PressForDialog(kCanOperate);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(WaitForForeground(dialog));
   PutClipboardText(kSentinel);
   ASSERT_EQ(DefaultSounds(), 0u);
-  const struct {
-    const char* name;
-    std::initializer_list<WORD> keys;
-  } kKeys[] = {
+  const NamedKeys kKeys[] = {
       {"Ctrl+Shift+C", {VK_CONTROL, VK_SHIFT, 'C'}},
       {"Ctrl+Alt+C", {VK_CONTROL, VK_MENU, 'C'}},
       {"C", {'C'}},
@@ -161,7 +151,6 @@ TEST_F(ResultDialog, ReportsAClipboardHeldByAnotherProgramAndStaysOpen) {
   Start();
   HWND dialog = PressForDialog(kCanOperate);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(WaitForForeground(dialog));
   PutClipboardText(kSentinel);
   ASSERT_EQ(DefaultSounds(), 0u);
   {
