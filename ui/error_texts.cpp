@@ -1,7 +1,5 @@
 #include "ui/error_texts.h"
 
-#include <cwchar>
-
 std::wstring ReportedMessage(std::wstring message) {
   if (!message.empty() && message.back() > L'.') message += L'.';
   return message;
@@ -9,8 +7,9 @@ std::wstring ReportedMessage(std::wstring message) {
 
 std::wstring StartupErrorText(std::wstring_view className, std::wstring_view moduleName,
                               std::uintptr_t address, std::wstring_view message) {
-  wchar_t hex[17];
-  std::swprintf(hex, 17, L"%016llX", static_cast<unsigned long long>(address));
+  std::wstring hex(16, L'0');  // the address as 16 upper-case hex digits
+  for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, address >>= 4)
+    *digit = L"0123456789ABCDEF"[address & 0xF];
   std::wstring text = L"Exception ";
   text.append(className).append(L" in module ").append(moduleName);
   text.append(L" at ").append(hex).append(L".\n").append(message);

@@ -98,14 +98,18 @@ std::unique_ptr<TControl> TForm::MakeControl(const FormObject& description,
 
 // At another density the font follows it; then the controls follow the
 // font's real text height, so that the layout fits whichever face the
-// system substitutes. The window keeps its outer size.
+// system substitutes. At the design density nothing is scaled. The window
+// keeps its outer size.
 void TForm::ScaleToScreen() {
-  if (scaled_ && Screen != nullptr) {
+  const bool otherDensity =
+      scaled_ && Screen != nullptr && Screen->PixelsPerInch() != pixelsPerInch_;
+  if (otherDensity) {
     font_.Height = ScaledFontHeight(font_.Height, pixelsPerInch_, Screen->PixelsPerInch());
   }
   fontHandle_ = font_.Create();
+  if (!otherDensity || textHeight_ <= 0) return;
   const int textHeight = TextHeightOf(fontHandle_.get());
-  if (scaled_ && textHeight_ > 0 && textHeight != textHeight_) {
+  if (textHeight != textHeight_) {
     for (auto& control : controls_) control->Scale(textHeight, textHeight_);
   }
 }

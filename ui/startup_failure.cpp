@@ -2,13 +2,8 @@
 
 #include <windows.h>
 
-#include <cxxabi.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "base/exception.h"
 #include "ui/error_texts.h"
@@ -16,13 +11,6 @@
 #include "ui/ui_exceptions.h"
 
 namespace {
-
-std::wstring ClassNameOf(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  return WideFromCp950(status == 0 && name ? name.get() : type.name());
-}
 
 std::wstring ModuleFileName() {
   wchar_t path[MAX_PATH];
@@ -39,12 +27,14 @@ int ReportStartupFailure() noexcept {
     try {
       throw;
     } catch (const EResNotFound& e) {
-      text = StartupErrorText(ClassNameOf(typeid(e)), ModuleFileName(),
+      text = StartupErrorText(WideFromCp950(e.ClassName()), ModuleFileName(),
                               reinterpret_cast<std::uintptr_t>(e.RaisedAt()),
                               WideFromCp950(e.Message()));
+    } catch (const Exception& e) {
+      text = StartupErrorText(WideFromCp950(e.ClassName()), ModuleFileName(), 0,
+                              WideFromCp950(e.Message()));
     } catch (const std::exception& e) {
-      text = StartupErrorText(ClassNameOf(typeid(e)), ModuleFileName(), 0,
-                              WideFromCp950(e.what()));
+      text = StartupErrorText(L"Exception", ModuleFileName(), 0, WideFromCp950(e.what()));
     }
     MessageBoxW(nullptr, text.c_str(), L"Application Error",
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);

@@ -12,6 +12,7 @@ class EResNotFound : public Exception {
   EResNotFound(std::string message, const void* raisedAt)
       : Exception(std::move(message)), raisedAt_(raisedAt) {}
   const void* RaisedAt() const { return raisedAt_; }
+  const char* ClassName() const noexcept override { return "EResNotFound"; }
 
  private:
   const void* raisedAt_;
