@@ -3,6 +3,10 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include "waiting.h"
 
 namespace e2e {
@@ -44,25 +48,47 @@ BYTE* ModuleBase(DWORD id, const std::wstring& path) {
   return base;
 }
 
-}  // namespace
-
-std::optional<unsigned long> CallInside(const Program& program, const char* procedure,
-                                        const std::wstring& argument) {
+std::optional<DWORD> CallInProcess(HANDLE process, DWORD id, const std::string& procedure,
+                                   const std::wstring& argument) {
   const std::wstring library = PathFromEnvironment(L"DFC_TEST_HOOK");
   // kernel32 lies at the same address in every process of the session.
   auto* load_library = reinterpret_cast<LPTHREAD_START_ROUTINE>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
   // The exit code holds only the low half of the module's address: look the module up instead.
-  if (library.empty() || !RunInside(program.Process(), load_library, library)) return {};
-  BYTE* remote_base = ModuleBase(program.Id(), library);
+  if (library.empty() || !RunInside(process, load_library, library)) return {};
+  BYTE* remote_base = ModuleBase(id, library);
   HMODULE local = LoadLibraryW(library.c_str());
   if (!remote_base || !local) return {};
-  auto* local_procedure = reinterpret_cast<BYTE*>(GetProcAddress(local, procedure));
+  auto* local_procedure = reinterpret_cast<BYTE*>(GetProcAddress(local, procedure.c_str()));
   if (!local_procedure) return {};
   // The library's base may differ between the processes; a procedure's offset in it does not.
   auto* remote_procedure = reinterpret_cast<LPTHREAD_START_ROUTINE>(
       reinterpret_cast<void*>(remote_base + (local_procedure - reinterpret_cast<BYTE*>(local))));
-  return RunInside(program.Process(), remote_procedure, argument);
+  return RunInside(process, remote_procedure, argument);
+}
+
+}  // namespace
+
+std::optional<unsigned long> CallInside(const Program& program, const char* procedure,
+                                        const std::wstring& argument) {
+  // Wine carries these calls to the program as requests that one of its
+  // threads must answer, and waits for the answer without a limit. So they
+  // run in a thread of their own, which is given up (and left behind) after
+  // the usual patience, while this thread keeps its own windows answering.
+  HANDLE process = nullptr;
+  if (!DuplicateHandle(GetCurrentProcess(), program.Process(), GetCurrentProcess(), &process, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return {};
+  }
+  auto result = std::make_shared<std::optional<DWORD>>();
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread([=, id = program.Id(), name = std::string(procedure)] {
+    *result = CallInProcess(process, id, name, argument);
+    CloseHandle(process);
+    *done = true;
+  }).detach();
+  if (!WaitUntil([&] { return done->load(); })) return {};
+  return *result;
 }
 
 }  // namespace e2e
