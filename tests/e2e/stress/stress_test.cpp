@@ -198,6 +198,8 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
     if (round % kCountEvery == 0) {
       const GuiObjects now = Count();
       std::printf("after %d rounds: %ld GDI and %ld USER objects\n", round, now.gdi, now.user);
+      EXPECT_LE(now.gdi, before.gdi);
+      EXPECT_LE(now.user, before.user);
     }
   }
   const GuiObjects after = Count();
