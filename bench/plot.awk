@@ -27,7 +27,7 @@ function panel(left, top, title, unit, top_value, names, colours, labels, goal, 
   if (goal > 0) {
     y = H - H * goal / top_value
     printf "<line x1=\"0\" x2=\"%d\" y1=\"%.1f\" y2=\"%.1f\" class=\"goal\"/>\n", W, y, y
-    printf "<text x=\"%d\" y=\"%.1f\" class=\"tick\" text-anchor=\"end\">goal</text>\n", W - 4, y - 4
+    printf "<text x=\"%d\" y=\"%.1f\" class=\"tick\" fill=\"#c00\">goal</text>\n", W / 2, y - 4
   }
   n = split(names, s, " ")
   for (k = 1; k <= n; k++) {
@@ -43,12 +43,16 @@ function panel(left, top, title, unit, top_value, names, colours, labels, goal, 
   }
   print "</g>"
 }
-# The series' upper end, rounded up to a step that gives plain tick labels.
-function scale_top(names,   n, s, k, i, top, step) {
+# The axis' upper end: room above the slowest tenth's start in every series,
+# rounded up to a step that gives plain tick labels. A rare slow run beyond
+# it is drawn at the top edge, so that it does not squeeze the rest flat.
+function scale_top(names,   n, s, k, top, high, step) {
   top = 0
   n = split(names, s, " ")
-  for (k = 1; k <= n; k++)
-    for (i = 1; i <= count[s[k]]; i++) if (val[s[k], i] > top) top = val[s[k], i]
+  for (k = 1; k <= n; k++) {
+    high = 1.5 * val[s[k], int(0.9 * count[s[k]]) > 0 ? int(0.9 * count[s[k]]) : 1]
+    if (high > top) top = high
+  }
   for (step = 1; step * 4 < top; step *= 2) {}
   return step * 4
 }
