@@ -163,6 +163,7 @@ TEST_F(ResultDialog, ReportsAClipboardHeldByAnotherProgramAndStaysOpen) {
     EXPECT_EQ(DefaultSounds(), 1u);
     EXPECT_NE(FindChild(report, L"Cannot open clipboard."), nullptr);
     ASSERT_TRUE(WaitForForeground(report));
+    EXPECT_TRUE(WaitUntil([&] { return ShowsStandardIcon(report, IDI_HAND); }));
     PressKeys({VK_RETURN});
     ASSERT_TRUE(program_->WaitUntilGone(kTitle));
   }

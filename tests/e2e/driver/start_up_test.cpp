@@ -4,7 +4,9 @@
 
 #include "program_test.h"
 #include "regional_format.h"
+#include "screen_picture.h"
 #include "user_input.h"
+#include "waiting.h"
 
 namespace e2e {
 namespace {
@@ -31,6 +33,7 @@ TEST_F(StartUp, WithoutItsFormDescriptionReportsTheErrorAndExitsWithOne) {
   EXPECT_NE(search.text.find(L"Exception "), std::wstring::npos) << testing::PrintToString(search.text);
   EXPECT_NE(search.text.find(L" in module DateFormatCheckNoForm.exe at "), std::wstring::npos);
   EXPECT_NE(search.text.find(L".\nResource TForm1 not found.\n"), std::wstring::npos);
+  EXPECT_TRUE(WaitUntil([&] { return ShowsStandardIcon(report, IDI_HAND); }));
 
   ASSERT_TRUE(WaitForForeground(report));
   PressKeys({VK_RETURN});
