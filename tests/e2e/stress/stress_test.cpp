@@ -65,11 +65,11 @@ class ProgramUnderStress : public ProgramTest {
   bool OneIn(int n) { return std::uniform_int_distribution<int>(1, n)(random_) == 1; }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-  // Changes the format under the program, announced by the settings-change
-  // broadcast or, one time in four, by the restarted shell's "TaskbarCreated".
-  void ChangeFormat() {
-    const Format* next = in_force_;
-    while (next == in_force_) next = &kFormats[Pick(static_cast<int>(std::size(kFormats)))];
+  // Changes the format under the program to `next` (by default another one at
+  // random), announced by the settings-change broadcast or, one time in four,
+  // by the restarted shell's "TaskbarCreated".
+  void ChangeFormat(const Format* next = nullptr) {
+    while (!next || next == in_force_) next = &kFormats[Pick(static_cast<int>(std::size(kFormats)))];
     if (OneIn(4)) {
       ASSERT_NE(CallInside(*program_, "SetUserShortDate", next->short_date).value_or(0), 0u);
       ASSERT_TRUE(PostTaskbarCreated());
@@ -81,8 +81,11 @@ class ProgramUnderStress : public ProgramTest {
     ++changes_;
   }
 
+  // A burst of broadcasts that changes nothing: each one reloads the same settings.
   void Burst() {
-    for (int i = 0; i < kBurst; ++i) ASSERT_TRUE(i % 2 == 0 ? BroadcastSettingChange() : PostTaskbarCreated());
+    for (int i = 0; i < kBurst; ++i) {
+      ASSERT_TRUE(i % 2 == 0 ? BroadcastSettingChange() : PostTaskbarCreated());
+    }
     broadcasts_ += kBurst;
   }
 
@@ -159,7 +162,7 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
     ASSERT_NE(dialog, nullptr);
     ExpectAnswersFor(dialog, in_force_->outcome);
     ASSERT_NO_FATAL_FAILURE(Dismiss(dialog, way));
-    ASSERT_NO_FATAL_FAILURE(ChangeFormat());
+    ASSERT_NO_FATAL_FAILURE(ChangeFormat(&kFormats[way % 2 == 0 ? 1 : 0]));
   }
   const GuiObjects before = Count();
   ASSERT_GE(before.gdi, 0);
@@ -214,16 +217,14 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
   EXPECT_EQ(*exit_code, 0u);
 
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf(
-      "%d presses, %d format changes (%d while a dialog was open, %d announced by TaskbarCreated), "
-      "%d broadcasts (%d while a dialog was open)\n"
-      "GDI objects %ld before, %ld after; USER objects %ld before, %ld after (%s)\n"
-      "at most %d dialog at once in %ld looks; %.1f s\n",
-      presses_, changes_, changes_while_open_, announced_by_taskbar_, broadcasts_, broadcasts_while_open_, before.gdi, after.gdi,
-      before.user, after.user,
-      after.counted_by_substitute ? "GetGuiResources is a stub under Wine: GDI handle table entries and windows"
-                                  : "GetGuiResources",
-      watch.MostAtOnce(), watch.Looks(), seconds);
+  std::printf("%d presses, %d format changes (%d while a dialog was open, %d announced by TaskbarCreated)\n",
+              presses_, changes_, changes_while_open_, announced_by_taskbar_);
+  std::printf("%d broadcasts (%d while a dialog was open)\n", broadcasts_, broadcasts_while_open_);
+  std::printf("GDI objects %ld before, %ld after; USER objects %ld before, %ld after (%s)\n", before.gdi,
+              after.gdi, before.user, after.user,
+              after.counted_by_substitute ? "Wine's GetGuiResources is a stub: GDI table entries, windows"
+                                          : "GetGuiResources");
+  std::printf("at most %d dialog at once in %ld looks; %.1f s\n", watch.MostAtOnce(), watch.Looks(), seconds);
 }
 
 }  // namespace
