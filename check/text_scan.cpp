@@ -1,5 +1,7 @@
 #include "check/text_scan.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "settings/regional_settings.h"
 
@@ -57,8 +59,10 @@ void SkipToDigit(const std::string& text, Cursor& pos) {
 }
 
 Cursor NextCharPos(const std::string& text, Cursor pos) {
-  if (SystemLocale.DbcsEnabled && IsLeadByte(LeadByteSet, text[pos]))
-    return pos + platform::Current().CharLength(text, pos);
+  if (SystemLocale.DbcsEnabled && IsLeadByte(LeadByteSet, text[pos])) {
+    // The system answers 0 at a NUL byte: never stand still on one.
+    return pos + std::max<std::size_t>(1, platform::Current().CharLength(text, pos));
+  }
   return pos + 1;
 }
 

@@ -3,6 +3,20 @@
 #include "ui/form_scaling.h"
 #include "ui/form_values.h"
 
+namespace {
+
+WNDPROC systemButtonProc = nullptr;
+
+// A click soon after the last one is a double click to the system, which a
+// button with BS_NOTIFY reports as BN_DOUBLECLICKED instead of pressing. The
+// user meant a second press: the button takes it as the press it is.
+LRESULT CALLBACK PressOnDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
+  return CallWindowProcW(systemButtonProc, window, message, wParam, lParam);
+}
+
+}  // namespace
+
 TControl::~TControl() {
   if (handle_ != nullptr) DestroyWindow(handle_);
 }
@@ -77,6 +91,8 @@ void TButton::CreateHandle(HWND parent, HFONT parentFont) {
   if (!parentFont_) ownFont_ = font_.Create();
   CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, parent, caption_,
               parentFont_ ? parentFont : ownFont_.get());
+  systemButtonProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PressOnDoubleClick)));
 }
 
 void TButton::Notify(WORD code) {
