@@ -101,6 +101,15 @@ TEST_F(TextScan, SkipToDigitStepsOverDoubleByteCharactersWhole) {
   EXPECT_EQ(pos, 3u);
 }
 
+TEST_F(TextScan, SkipToDigitPassesANulInTheLeadByteSet) {
+  UseCodePage950();
+  LeadByteSet.set(0);  // an odd code page range starting at 00
+  const std::string text("x\0" "a7", 4);
+  Cursor pos = 0;
+  SkipToDigit(text, pos);
+  EXPECT_EQ(pos, 3u);
+}
+
 TEST_F(TextScan, NextCharPosStepsByCharacter) {
   const std::string text = kDigitLikeSecondByte + "x";
   EXPECT_EQ(NextCharPos(text, 0), 1u);  // double-byte rules off
