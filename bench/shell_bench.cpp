@@ -84,15 +84,12 @@ void PrintObjects(const std::string& moment, const GuiObjects& objects) {
 // Clicks the button and waits for the result dialog; the milliseconds from
 // the click until the dialog is in the foreground. Then dismisses it with
 // Enter and waits until the main window has the focus on the button again.
-// Presses alternate between two points 8 pixels apart: two clicks at one
-// point within the double-click time make the second a double click, which
-// the button does not take as a press.
-double PressOnce(const TimedProgram& program, int press, std::wstring& caption) {
+// Each click comes within the double-click time of the one before, at the
+// same point, as a quick user's do.
+double PressOnce(const TimedProgram& program, std::wstring& caption) {
   const UsableWindow& main = program.MainWindow();
-  POINT at = e2e::CentreOf(main.focus);
-  at.x += press % 2 == 0 ? -4 : 4;
   const Stopwatch clock;
-  e2e::ClickAt(at);
+  e2e::ClickAt(e2e::CentreOf(main.focus));
   const auto dialog = PollUntil([&]() -> std::optional<UsableWindow> {
     const auto shown = ForegroundWindowOf(program.Id());
     if (shown && shown->window != main.window) return shown;
@@ -122,7 +119,7 @@ void PressAndReload(int presses, int reloads, const std::wstring& exe) {
   // count, while what the first dialogs load once for all later ones does not.
   int checkpoint = 1;
   for (int press = 0; press < presses; ++press) {
-    press_ms.push_back(PressOnce(program, press, caption));
+    press_ms.push_back(PressOnce(program, caption));
     std::printf("sample press %.3f\n", press_ms.back());
     if (press + 1 == checkpoint && checkpoint < presses) {
       PrintObjects("press" + std::to_string(checkpoint),
