@@ -12,24 +12,32 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+// The steps work on a local copy of the cursor and store it once: through a
+// reference, every advance would have to be written back to memory.
+
 void SkipSpaces(const std::string& text, Cursor& pos) {
-  while (!AtEnd(text, pos) && text[pos] == ' ') ++pos;
+  Cursor at = pos;
+  const std::size_t size = text.size();
+  while (at < size && text[at] == ' ') ++at;
+  pos = at;
 }
 
 bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& value,
                 std::uint8_t& digits) {
   digits = 0;
   SkipSpaces(text, pos);
+  const Cursor first = pos;
+  Cursor at = first;
+  const std::size_t size = text.size();
   unsigned number = 0;  // checked below 1000 before each digit: [0, 9999]
-  unsigned taken = 0;
-  while (!AtEnd(text, pos) && IsDigit(text[pos]) && number < 1000) {
-    number = number * 10 + static_cast<unsigned>(text[pos] - '0');
-    ++taken;
-    ++pos;
+  while (at < size && IsDigit(text[at]) && number < 1000) {
+    number = number * 10 + static_cast<unsigned>(text[at] - '0');
+    ++at;
   }
-  if (taken == 0) return false;
+  if (at == first) return false;
+  pos = at;
   value = static_cast<std::uint16_t>(number);
-  digits = static_cast<std::uint8_t>(taken);  // the count wraps past 255 digits
+  digits = static_cast<std::uint8_t>(at - first);  // the count wraps past 255 digits
   return true;
 }
 
