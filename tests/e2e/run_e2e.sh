@@ -38,19 +38,9 @@ until [ -s "$display_file" ]; do
 done
 export DISPLAY=":$(cat "$display_file")"
 
-# The prefix: Wine's virtual desktop of 1024 x 768 (frames drawn by Wine,
-# maximising that fills the screen, focus without a window manager) and the
-# title-bar symbol font, which Debian's Wine does not find by itself.
+# The prefix, with Wine's virtual desktop and the title-bar symbol font.
 timeout 20 wineserver -k 2>/dev/null || true
-if [ ! -f "$prefix/system.reg" ]; then
-  mkdir -p "$prefix"
-  timeout 120 wineboot -i
-  timeout 30 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
-  timeout 30 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
-  timeout 60 wineserver -w
-fi
-fonts="$prefix/drive_c/windows/Fonts"
-[ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+"$(dirname "$0")/../../scripts/desktop-prefix.sh" "$prefix" >/dev/null
 
 windows_path() { printf 'Z:%s' "$(realpath "$1")" | tr / '\\'; }
 DFC_APP=$(windows_path "$app") DFC_NOFORM_APP=$(windows_path "$noform") \
