@@ -28,7 +28,9 @@ std::int32_t EraOffsetOfPattern(const std::string& text, Cursor& pos) {
     SkipToDigit(text, pos);
     return EraOffsetForName(EraNameBefore(text, pos));
   }
-  if (FindAtCharBoundary(pattern, "e")) return RegionalSettings.EraTable[0].YearOffset;
+  // Most patterns hold no e at all: a plain byte search settles those at once.
+  if (pattern.find('e') != std::string::npos && FindAtCharBoundary(pattern, "e"))
+    return RegionalSettings.EraTable[0].YearOffset;
   return 0;
 }
 

@@ -12,42 +12,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-// The steps work on a local copy of the cursor and store it once: through a
-// reference, every advance would have to be written back to memory.
-
-void SkipSpaces(const std::string& text, Cursor& pos) {
-  Cursor at = pos;
-  const std::size_t size = text.size();
-  while (at < size && text[at] == ' ') ++at;
-  pos = at;
-}
-
-bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& value,
-                std::uint8_t& digits) {
-  digits = 0;
-  SkipSpaces(text, pos);
-  const Cursor first = pos;
-  Cursor at = first;
-  const std::size_t size = text.size();
-  unsigned number = 0;  // checked below 1000 before each digit: [0, 9999]
-  while (at < size && IsDigit(text[at]) && number < 1000) {
-    number = number * 10 + static_cast<unsigned>(text[at] - '0');
-    ++at;
-  }
-  if (at == first) return false;
-  pos = at;
-  value = static_cast<std::uint16_t>(number);
-  digits = static_cast<std::uint8_t>(at - first);  // the count wraps past 255 digits
-  return true;
-}
-
-bool MatchChar(const std::string& text, Cursor& pos, char c) {
-  SkipSpaces(text, pos);
-  if (AtEnd(text, pos) || text[pos] != c) return false;
-  ++pos;
-  return true;
-}
-
 bool MatchText(const std::string& text, Cursor& pos, std::string_view word) {
   if (word.empty()) return false;
   SkipSpaces(text, pos);

@@ -13,14 +13,14 @@
 using Cursor = std::size_t;
 
 // Passes over spaces (byte 32 only: tabs are not spaces).
-void SkipSpaces(const std::string& text, Cursor& pos);
+inline void SkipSpaces(const std::string& text, Cursor& pos);
 // An unsigned decimal number after spaces. Digits are taken while the value
 // is below 1000, so value is at most 9999; digits counts every digit taken,
 // leading zeros included, kept in 8 bits.
-bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& value,
-                std::uint8_t& digits);
+inline bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& value,
+                       std::uint8_t& digits);
 // The byte c after spaces; so a space as c never matches.
-bool MatchChar(const std::string& text, Cursor& pos, char c);
+inline bool MatchChar(const std::string& text, Cursor& pos, char c);
 // word after spaces, case ignored; an empty word fails at once.
 bool MatchText(const std::string& text, Cursor& pos, std::string_view word);
 // Passes over everything up to the next digit, a double-byte character whole.
@@ -33,3 +33,37 @@ Cursor NextCharPos(const std::string& text, Cursor pos);
 std::optional<std::size_t> FindAtCharBoundary(std::string_view haystack, std::string_view needle);
 // The system's case-blind comparison under the user's default locale.
 bool SameTextNoCase(std::string_view a, std::string_view b);
+
+// Every date passes through these three, several times: defined here, so
+// that they inline into the reading and its cursor stays in a register.
+
+inline void SkipSpaces(const std::string& text, Cursor& pos) {
+  Cursor at = pos;
+  while (at < text.size() && text[at] == ' ') ++at;
+  pos = at;
+}
+
+inline bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& value,
+                       std::uint8_t& digits) {
+  digits = 0;
+  SkipSpaces(text, pos);
+  const Cursor first = pos;
+  Cursor at = first;
+  unsigned number = 0;  // checked below 1000 before each digit: [0, 9999]
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && number < 1000) {
+    number = number * 10 + static_cast<unsigned>(text[at] - '0');
+    ++at;
+  }
+  if (at == first) return false;
+  pos = at;
+  value = static_cast<std::uint16_t>(number);
+  digits = static_cast<std::uint8_t>(at - first);  // the count wraps past 255 digits
+  return true;
+}
+
+inline bool MatchChar(const std::string& text, Cursor& pos, char c) {
+  SkipSpaces(text, pos);
+  if (pos >= text.size() || text[pos] != c) return false;
+  ++pos;
+  return true;
+}
