@@ -81,7 +81,7 @@ TEST_F(DateCheck, DependsOnNoTimeSettingWindowOrCurrentYear) {
   RegionalSettings.TimePattern = "0";
   for (const int window : {0, 50, 99, 2000}) {
     for (const int year : {1, 1999, 2024, 9999}) {
-      SCOPED_TRACE("window " + std::to_string(window) + " year " + std::to_string(year));
+      SCOPED_TRACE(testing::Message() << "window " << window << " year " << year);
       FixedYear now(static_cast<std::uint16_t>(year));
       RegionalSettings.TwoDigitYearWindow = static_cast<std::uint16_t>(window);
       RegionalSettings.DatePattern = "yyyy/MM/dd";
