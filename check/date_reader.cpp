@@ -9,9 +9,6 @@
 
 namespace {
 
-bool AtEnd(const std::string& text, Cursor pos) { return pos >= text.size(); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Whatever stands before the first digit, trimmed of control bytes and spaces.
 std::string_view EraNameBefore(const std::string& text, Cursor digit) {
   auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };

@@ -5,13 +5,6 @@
 #include "platform/platform.h"
 #include "settings/regional_settings.h"
 
-namespace {
-
-bool AtEnd(const std::string& text, Cursor pos) { return pos >= text.size(); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
 bool MatchText(const std::string& text, Cursor& pos, std::string_view word) {
   if (word.empty()) return false;
   SkipSpaces(text, pos);

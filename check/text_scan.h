@@ -12,6 +12,10 @@
 // A byte index into the text, from 0; at the end when >= text.size().
 using Cursor = std::size_t;
 
+inline bool AtEnd(const std::string& text, Cursor pos) { return pos >= text.size(); }
+// The bytes 48 to 57 only: no sign, no other digit forms.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Passes over spaces (byte 32 only: tabs are not spaces).
 inline void SkipSpaces(const std::string& text, Cursor& pos);
 // An unsigned decimal number after spaces. Digits are taken while the value
@@ -50,7 +54,7 @@ inline bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& valu
   const Cursor first = pos;
   Cursor at = first;
   unsigned number = 0;  // checked below 1000 before each digit: [0, 9999]
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && number < 1000) {
+  while (!AtEnd(text, at) && IsDigit(text[at]) && number < 1000) {
     number = number * 10 + static_cast<unsigned>(text[at] - '0');
     ++at;
   }
