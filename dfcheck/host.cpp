@@ -9,9 +9,11 @@ std::string_view ValueName(UserItem item) {
     case UserItem::CalendarType:
       return "iCalendarType";
     case UserItem::DateSep:
+      return "sDate";
+    case UserItem::DateOrder:
       break;
   }
-  return "sDate";
+  return "iDate";
 }
 
 }  // namespace dfcheck

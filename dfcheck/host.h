@@ -11,8 +11,15 @@
 
 namespace dfcheck {
 
-// The values of the user's locale that a fix changes or keeps.
-enum class UserItem { ShortDate, CalendarType, DateSep };
+// The values of the user's locale that a fix changes. Writing the short date
+// also rewrites the date separator and the date order from the pattern.
+enum class UserItem { ShortDate, CalendarType, DateSep, DateOrder };
+
+// Those that the system derives from the short date, and which only a
+// direct write of the stored value can set apart from it.
+constexpr bool IsDerived(UserItem item) {
+  return item == UserItem::DateSep || item == UserItem::DateOrder;
+}
 
 // The registry value names under which the user's locale keeps them, and
 // under which the saved copy keeps their originals.
@@ -35,9 +42,14 @@ class Host {
   // Locale texts in a code page, as UTF-8.
   virtual std::string Decode(std::string_view bytes, std::uint32_t codePage) = 0;
 
-  // The user's value of the item; nothing when the system does not answer.
+  // The user's value of the item as stored, else as the locale gives it;
+  // nothing when neither answers.
   virtual std::optional<std::string> UserValue(UserItem item) = 0;
+  // Through the system's locale service, which keeps the values that derive
+  // from this one in step (SetLocaleInfoW).
   virtual Failure SetUserValue(UserItem item, const std::string& value) = 0;
+  // The stored value alone, written directly (HKCU\Control Panel\International).
+  virtual Failure SetStoredValue(UserItem item, const std::string& value) = 0;
 
   // The saved copy of the originals; values of another kind than text are
   // reported as a failure, not returned.

@@ -14,6 +14,7 @@ namespace dfcheck {
 namespace {
 
 constexpr wchar_t kSavedKey[] = L"Software\\DateFormatCheck";
+constexpr wchar_t kInternationalKey[] = L"Control Panel\\International";
 
 // A hung program is let hold the broadcast up this long, the whole broadcast no longer.
 constexpr UINT kWindowTimeoutMs = 1000;
@@ -29,9 +30,11 @@ LCTYPE LocaleType(UserItem item) {
     case UserItem::CalendarType:
       return LOCALE_ICALENDARTYPE;
     case UserItem::DateSep:
+      return LOCALE_SDATE;
+    case UserItem::DateOrder:
       break;
   }
-  return LOCALE_SDATE;
+  return LOCALE_IDATE;
 }
 
 Failure SystemErrorText(DWORD code) {
@@ -62,6 +65,40 @@ class Key {
  private:
   HKEY key_ = nullptr;
 };
+
+// A REG_SZ value of at most 1 KB; a value of another kind or size is a failure.
+Failure ReadText(HKEY key, UserItem item, std::optional<std::string>& text) {
+  text.reset();
+  const std::wstring name = Wide(ValueName(item));
+  DWORD type = 0;
+  DWORD size = 0;
+  LSTATUS status = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
+  if (status == ERROR_FILE_NOT_FOUND) return {};
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  if (type != REG_SZ || size > 1024)
+    return "the value " + std::string(ValueName(item)) + " is not a short text";
+  // The data need not end in a NUL; the buffer has room for one.
+  std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
+  status = RegQueryValueExW(key, name.c_str(), nullptr, &type,
+                            reinterpret_cast<BYTE*>(data.data()), &size);
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  text = Utf8(std::wstring_view(data.data()));
+  return {};
+}
+
+Failure WriteText(const wchar_t* path, UserItem item, const std::string& value) {
+  Key key;
+  LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE,
+                                   nullptr, key.Out(), nullptr);
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  const std::wstring name = Wide(ValueName(item));
+  const std::wstring data = Wide(value);
+  status = RegSetValueExW(key.Get(), name.c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(data.c_str()),
+                          static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  return {};
+}
 
 // Only an account of its own has its settings loaded under HKEY_USERS.
 bool ProfileLoaded(PSID user) {
@@ -105,6 +142,12 @@ class WindowsHost final : public Host {
   }
 
   std::optional<std::string> UserValue(UserItem item) override {
+    Key key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kInternationalKey, 0, KEY_QUERY_VALUE, key.Out()) ==
+        ERROR_SUCCESS) {
+      std::optional<std::string> stored;
+      if (ReadText(key.Get(), item, stored).empty() && stored) return stored;
+    }
     wchar_t value[256];
     const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleType(item), value, 256);
     if (length <= 0) return std::nullopt;
@@ -116,43 +159,29 @@ class WindowsHost final : public Host {
     return SystemErrorText(GetLastError());
   }
 
+  Failure SetStoredValue(UserItem item, const std::string& value) override {
+    return WriteText(kInternationalKey, item, value);
+  }
+
   Failure ReadSaved(std::map<UserItem, std::string>& saved) override {
     saved.clear();
     Key key;
-    LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, kSavedKey, 0, KEY_QUERY_VALUE, key.Out());
+    const LSTATUS status =
+        RegOpenKeyExW(HKEY_CURRENT_USER, kSavedKey, 0, KEY_QUERY_VALUE, key.Out());
     if (status == ERROR_FILE_NOT_FOUND) return {};
     if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-    for (const UserItem item : {UserItem::ShortDate, UserItem::CalendarType, UserItem::DateSep}) {
-      const std::wstring name = Wide(ValueName(item));
-      DWORD type = 0;
-      DWORD size = 0;
-      status = RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, nullptr, &size);
-      if (status == ERROR_FILE_NOT_FOUND) continue;
-      if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-      if (type != REG_SZ || size > 1024)
-        return "the saved value " + std::string(ValueName(item)) + " is not a short text";
-      // The data need not end in a NUL; the buffer has room for one.
-      std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
-      status = RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type,
-                                reinterpret_cast<BYTE*>(data.data()), &size);
-      if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-      saved[item] = Utf8(std::wstring_view(data.data()));
+    for (const UserItem item : {UserItem::ShortDate, UserItem::CalendarType, UserItem::DateSep,
+                                UserItem::DateOrder}) {
+      std::optional<std::string> value;
+      const Failure failure = ReadText(key.Get(), item, value);
+      if (!failure.empty()) return "in the saved copy, " + failure;
+      if (value) saved[item] = *value;
     }
     return {};
   }
 
   Failure Save(UserItem item, const std::string& value) override {
-    Key key;
-    LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, kSavedKey, 0, nullptr, 0, KEY_SET_VALUE,
-                                     nullptr, key.Out(), nullptr);
-    if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-    const std::wstring name = Wide(ValueName(item));
-    const std::wstring data = Wide(value);
-    status = RegSetValueExW(key.Get(), name.c_str(), 0, REG_SZ,
-                            reinterpret_cast<const BYTE*>(data.c_str()),
-                            static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
-    if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-    return {};
+    return WriteText(kSavedKey, item, value);
   }
 
   Failure RemoveSaved() override {
