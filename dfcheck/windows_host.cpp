@@ -16,9 +16,12 @@ namespace {
 constexpr wchar_t kSavedKey[] = L"Software\\DateFormatCheck";
 constexpr wchar_t kInternationalKey[] = L"Control Panel\\International";
 
-// A hung program is let hold the broadcast up this long, the whole broadcast no longer.
+// Each window that does not answer holds the broadcast up this long; the
+// whole broadcast is given no longer than the bound. A hung thread counts
+// more than once: under Wine each thread with a window has a hidden IME
+// window beside it.
 constexpr UINT kWindowTimeoutMs = 1000;
-constexpr DWORD kAnnounceBoundMs = 2000;
+constexpr DWORD kAnnounceBoundMs = 5000;
 
 std::string Utf8(std::wstring_view text) { return CodePageFromWide(CP_UTF8, text); }
 std::wstring Wide(std::string_view text) { return WideFromCodePage(CP_UTF8, text); }
