@@ -43,6 +43,11 @@ timeout 20 wineserver -k 2>/dev/null || true
 "$(dirname "$0")/../../scripts/desktop-prefix.sh" "$prefix" >/dev/null
 
 windows_path() { printf 'Z:%s' "$(realpath "$1")" | tr / '\\'; }
+# dfcheck.exe, for the driver's tests of the window program after a fix, when named.
+if [ -n "${DFC_DFCHECK_EXE:-}" ]; then
+  DFC_DFCHECK=$(windows_path "$DFC_DFCHECK_EXE")
+  export DFC_DFCHECK
+fi
 DFC_APP=$(windows_path "$app") DFC_NOFORM_APP=$(windows_path "$noform") \
 DFC_TEST_HOOK=$(windows_path "$hook") \
   timeout 300 wine "$driver" "$@"
