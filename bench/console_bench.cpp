@@ -5,6 +5,7 @@
 // console_bench fix RUNS DFCHECK.exe
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -123,8 +124,13 @@ int Fix(int runs, const std::wstring& dfcheck) {
   const std::vector<double> withHung = TimeFixes(runs, dfcheck);
   TimeToExit(dfcheck, L"--undo", code);  // removes the saved copy
   StoreShortDate(original);
-  std::printf("fix_runs %zu\nfix_ms %.3f\nfix_hung_runs %zu\nfix_hung_ms %.3f\nfix_bound_ms %u\n",
-              plain.size(), Median(plain), withHung.size(), Median(withHung),
+  // The slowest run matters too: Wine, like Windows, takes a window for hung
+  // only after 5 s without taking messages; until then each broadcast waits
+  // out its time-out for it.
+  const double slowest = withHung.empty() ? 0 : *std::max_element(withHung.begin(), withHung.end());
+  std::printf("fix_runs %zu\nfix_ms %.3f\nfix_hung_runs %zu\nfix_hung_ms %.3f\n"
+              "fix_hung_max_ms %.3f\nfix_bound_ms %u\n",
+              plain.size(), Median(plain), withHung.size(), Median(withHung), slowest,
               dfcheck::kAnnounceBoundMs);
   std::fflush(stdout);
   std::_Exit(0);  // the hung thread never ends

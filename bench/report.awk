@@ -73,10 +73,11 @@ END {
       "minimal console " fig("minimal_console_bytes", "%d") " bytes; imports " \
       (has("dfcheck_imports") ? text["dfcheck_imports"] : "–"),
       "≤ 200 KiB", has("dfcheck_bytes") ? verdict(v["dfcheck_bytes"] <= 204800) : "–")
-  row("dfcheck --fix with a window that never answers (median)", ms("fix_hung_ms"),
+  row("dfcheck --fix with a window that never answers (median, slowest)",
+      ms("fix_hung_ms") ", " ms("fix_hung_max_ms"),
       "without it " ms("fix_ms") "; the broadcast's bound " ms("fix_bound_ms"),
-      "≤ bound + 10%",
-      has("fix_hung_ms") ? verdict(v["fix_hung_ms"] <= 1.1 * v["fix_bound_ms"]) : "–")
+      "slowest ≤ bound + 10%",
+      has("fix_hung_max_ms") ? verdict(v["fix_hung_max_ms"] <= 1.1 * v["fix_bound_ms"]) : "–")
   row("GUI objects at start", counts("objects_start"), objects_note, "", "")
   for (n = 1; has("objects_press" n "_gdi"); n *= 10)
     row("GUI objects after press " n, counts("objects_press" n), "", "", "")
