@@ -15,34 +15,37 @@ export LC_ALL=zh_TW.UTF-8 WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="
 
 xvfb_pid=
 cleanup() {
-  timeout 20 wineserver -k 2>/dev/null || true
+  timeout 60 wineserver -k 2>/dev/null || true
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
   fi
-  rm -f "$display_file"
+  rm -rf "$fifo_dir"
 }
-display_file=$(mktemp)
+fifo_dir=$(mktemp -d)
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+# Xvfb picks a free display number itself and writes it once it accepts
+# clients; reading it from a pipe waits for exactly that, however busy the
+# machine. A server that dies first closes the pipe unwritten.
+mkfifo "$fifo_dir/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" 2>/dev/null &
 xvfb_pid=$!
-tries=0
-until [ -s "$display_file" ]; do
-  tries=$((tries + 1))
-  [ $tries -le 100 ] || { echo "Xvfb did not start" >&2; exit 1; }
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb exited" >&2; exit 1; }
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$display_file")"
+read -r display <"$fifo_dir/display" || true
+[ -n "$display" ] || { echo "Xvfb exited before it took clients" >&2; exit 1; }
+export DISPLAY=":$display"
 
 # The prefix, with Wine's virtual desktop and the title-bar symbol font.
-timeout 20 wineserver -k 2>/dev/null || true
+timeout 60 wineserver -k 2>/dev/null || true
 "$(dirname "$0")/../../scripts/desktop-prefix.sh" "$prefix" >/dev/null
 
+# The driver's every wait is bounded; this bound only makes sure that the
+# teardown above runs before ctest's own limit (tests/e2e/CMakeLists.txt).
 windows_path() { printf 'Z:%s' "$(realpath "$1")" | tr / '\\'; }
+status=0
 DFC_APP=$(windows_path "$app") DFC_NOFORM_APP=$(windows_path "$noform") \
 DFC_TEST_HOOK=$(windows_path "$hook") \
-  timeout 300 wine "$driver" "$@"
+  timeout 1200 wine "$driver" "$@" || status=$?
+[ "$status" -ne 124 ] || echo "the driver did not end within 1200 s" >&2
+exit "$status"
