@@ -200,20 +200,23 @@ void TForm::FocusActiveControl() {
 }
 
 void TForm::UpdateScrollBars() {
-  RECT client;
-  GetClientRect(Handle(), &client);
-  SetScrollExtent(SB_HORZ, extent_.cx, client.right);
-  SetScrollExtent(SB_VERT, extent_.cy, client.bottom);
+  SetScrollExtent(SB_HORZ, extent_.cx);
+  SetScrollExtent(SB_VERT, extent_.cy);
 }
 
 // Showing or hiding a bar resizes the client area, which comes back here
-// through WM_SIZE with the new page.
-void TForm::SetScrollExtent(int bar, int extent, int page) {
+// through a nested WM_SIZE that sets both pages right. So each bar reads
+// the client area as it stands now: a size read before the other bar
+// appeared would overwrite the nested call's page with the old one.
+void TForm::SetScrollExtent(int bar, int extent) {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  const LONG page = bar == SB_HORZ ? client.right : client.bottom;
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE;
   info.nMax = extent - 1;
-  info.nPage = static_cast<UINT>(std::max(page, 0));
+  info.nPage = static_cast<UINT>(std::max<LONG>(page, 0));
   SetScrollInfo(Handle(), bar, &info, TRUE);
   ScrollTo(bar, GetScrollPos(Handle(), bar));
 }
