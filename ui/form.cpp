@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/application.h"
+#include "ui/first_placement.h"
 #include "ui/form_scaling.h"
 #include "ui/screen.h"
 #include "ui/text_convert.h"
@@ -139,15 +140,13 @@ void TForm::Show(int showCommand) {
   SetForegroundWindow(Handle());
 }
 
-// Measured from the primary screen's top-left corner, over all monitors.
 void TForm::PlaceOnDesktopCentre() {
   RECT window;
   GetWindowRect(Handle(), &window);
-  const int width = static_cast<int>(window.right - window.left);
-  const int height = static_cast<int>(window.bottom - window.top);
-  const int x = std::max(0, (Screen->DesktopWidth() - width) / 2);
-  const int y = std::max(0, (Screen->DesktopHeight() - height) / 2);
-  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenPoint at = FirstPlacement(static_cast<int>(window.right - window.left),
+                                        static_cast<int>(window.bottom - window.top),
+                                        Screen->Monitors());
+  SetWindowPos(Handle(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::Close() {

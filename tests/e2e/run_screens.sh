@@ -37,8 +37,10 @@ desktop_of() {
   WINEPREFIX=$1 timeout 60 wineserver -w
 }
 
-# The desktop's own display is large enough for the largest desktop.
-start_x_server Xvfb -screen 0 1920x1080x24
+# One display holds the largest desktop and the nested server's two screens.
+start_x_server Xvfb -screen 0 2048x1080x24
+host=$DISPLAY
+
 desktop=$work/desktop
 use_prefix "$desktop"
 LC_ALL=zh_TW.UTF-8 "$here/../../scripts/desktop-prefix.sh" "$desktop" >/dev/null
@@ -47,5 +49,32 @@ for layout in 400x300 1920x1080; do
   run_suite "$desktop" zh_TW.UTF-8 "DesktopOf$layout"
 done
 desktop_of "$desktop" zh_TW.UTF-8 1024x768
+
+# Two monitors: no virtual desktop, and no XRandR, which would report the
+# nested server as one screen. Unmanaged windows, as there is no window
+# manager: else a resize just after a dialog closes waits for one, and the
+# main window does not get the foreground back.
+monitors=$work/monitors
+use_prefix "$monitors"
+if [ ! -f "$monitors/system.reg" ]; then
+  LC_ALL=zh_TW.UTF-8 "$here/../../scripts/wine-prefix.sh" "$monitors" >/dev/null
+  for value in UseXRandR Managed; do
+    LC_ALL=zh_TW.UTF-8 WINEPREFIX=$monitors timeout 30 \
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v "$value" /d N /f >/dev/null
+  done
+  WINEPREFIX=$monitors timeout 60 wineserver -w
+fi
+# Xinerama places the screens (-origin, for the screen after it); Wine's
+# primary monitor is the first screen, at 0,0.
+for layout in "MonitorsSideBySide -origin 0,0 -screen 1024x768+0+0 -origin 1024,0 -screen 1024x768+1024+0" \
+              "SecondMonitorOnTheLeft -origin 1024,0 -screen 1024x768+0+0 -origin 0,0 -screen 1024x768+1024+0"; do
+  set -- $layout
+  suite=$1
+  shift
+  DISPLAY=$host
+  start_x_server Xephyr +xinerama -no-host-grab "$@"
+  run_suite "$monitors" zh_TW.UTF-8 "$suite"
+  stop_x_server
+done
 
 [ -z "$failed" ] || { echo "failed:$failed" >&2; exit 1; }

@@ -1,5 +1,5 @@
-// The main window on a desktop smaller than itself: where it opens, and its
-// scroll bars after one resize that brings both at once.
+// The main window on desktops of other sizes: where it opens, and, on one
+// smaller than itself, its scroll bars after one resize that brings both.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,14 @@
 namespace e2e {
 namespace {
 
-class DesktopOf400x300 : public ProgramTest {
+// The harness runs each suite on a desktop of the size that it names.
+template <LONG kWidth, LONG kHeight>
+class DesktopOf : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 400) << "the harness runs this suite on a 400 x 300 desktop";
-    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 300);
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), kWidth) << "not the desktop that the suite is for";
+    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), kHeight);
   }
 
   std::pair<bool, bool> ScrollBars() const {
@@ -24,6 +26,19 @@ class DesktopOf400x300 : public ProgramTest {
     return {(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
   }
 };
+
+using DesktopOf1920x1080 = DesktopOf<1920, 1080>;
+using DesktopOf400x300 = DesktopOf<400, 300>;
+
+TEST_F(DesktopOf1920x1080, OpensCentredOnTheDesktop) {
+  Start();
+  const RECT rect = RectInParent(main_);
+  // (1920 - 451) div 2, (1080 - 265) div 2
+  EXPECT_EQ(rect.left, 734);
+  EXPECT_EQ(rect.top, 407);
+  EXPECT_EQ(rect.right - rect.left, 451);
+  EXPECT_EQ(rect.bottom - rect.top, 265);
+}
 
 // Wine caps the window's width at the largest normal window for the screen.
 constexpr LONG kCappedWidth = 412;
