@@ -5,12 +5,32 @@
 # is drawn as boxes under a locale whose code page has no Chinese characters.
 # Every prefix that the scripts and tests make goes through here.
 set -eu
+
+# Every prefix holds its own copy of Wine's programs and libraries, over a
+# gigabyte. The prefixes of one checkout link theirs to one shared copy, so a
+# build's dozen test prefixes take the disk of about one. Only files Wine
+# never rewrites in place are linked: a shared .ini would leak one prefix's
+# writes into the others.
+share_wine_files() {
+  store=$(cd "$(dirname "$0")/.." && pwd)/build/wine-files
+  windows="$WINEPREFIX/drive_c/windows"
+  mkdir -p "${store%/*}"
+  if mkdir "$store" 2>/dev/null; then
+    cp -al "$windows/." "$store/"
+  else
+    hardlink --content --maximize --quiet --minimum-size 64K \
+      --include '\.(dll|exe|drv|sys|ocx|cpl|acm|tlb|ax|ttf|ttc|nls)$' "$store" "$windows" || true
+  fi
+}
+
 export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Creating the Wine prefix $WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   # wineboot reports its routine steps (no 32-bit part, configuration updated) on stderr.
   timeout 120 wineboot -i 2>/dev/null
+  timeout 120 wineserver -w  # wineboot returns before its files are all written
+  share_wine_files
 fi
 # Written once per prefix; the marker also brings older prefixes up to date.
 marker="$WINEPREFIX/.dfc-font-links"
