@@ -21,6 +21,11 @@ start_x_server Xvfb -screen 0 1024x768x24
 use_prefix "$prefix"
 "$here/../../scripts/desktop-prefix.sh" "$prefix" >/dev/null
 
+# dfcheck.exe, for the driver's tests of the window program after a fix, when named.
+if [ -n "${DFC_DFCHECK_EXE:-}" ]; then
+  DFC_DFCHECK=$(windows_path "$DFC_DFCHECK_EXE")
+  export DFC_DFCHECK
+fi
 # The driver's every wait is bounded; this bound only makes sure that the
 # teardown runs before ctest's own limit (tests/e2e/CMakeLists.txt).
 status=0
