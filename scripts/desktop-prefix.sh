@@ -6,14 +6,15 @@
 # Wine does not find by itself. Returns once the prefix's wineserver is idle.
 set -eu
 export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Creating the Wine prefix $WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  # wineboot reports its routine steps (no 32-bit part, configuration updated) on stderr.
-  timeout 120 wineboot -i 2>/dev/null
-  timeout 30 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
-  timeout 30 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
+"$(dirname "$0")/wine-prefix.sh" "$WINEPREFIX"
+# Written once; the marker, set only after both values, makes a run cut
+# short between them write them again.
+marker="$WINEPREFIX/.dfc-virtual-desktop"
+if [ ! -f "$marker" ]; then
+  timeout 300 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+  timeout 300 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
+  touch "$marker"
 fi
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 [ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
-timeout 60 wineserver -w
+timeout 300 wineserver -w
