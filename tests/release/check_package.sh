@@ -128,4 +128,6 @@ for arch in win64 win32; do
 done
 
 echo "package: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+[ "$failed" -eq 0 ] || exit 1
+# A Wine prefix takes over a gigabyte; what failed stays for a look.
+rm -rf "$work"
