@@ -13,7 +13,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$build_root/package-check
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_root/windows/CMakeCache.txt")
 version_info=$build_root/windows/tests/release/version_info.exe
-programs="DateFormatCheck.exe"
+programs="DateFormatCheck.exe dfcheck.exe"
 contents="$programs README.txt SHA256SUMS"
 # Windows' own DLLs: a program that needs any other does not start on a bare Windows.
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ntdll.dll"
@@ -80,8 +80,19 @@ readme_is_utf8_crlf() {
   grep -q "^DateFormatCheck $version " "$1" || { echo "no version $version"; return 1; }
 }
 
-runs_from_folder() {  # runs_from_folder FOLDER PREFIX SCREENSHOT_DIR
+window_program_runs() {  # window_program_runs FOLDER PREFIX SCREENSHOT_DIR
   WINEARCH=win64 "$source_dir/tests/e2e/smoke_run.sh" "$2" "$1/DateFormatCheck.exe" "$3"
+}
+
+console_program_runs() {  # console_program_runs EXE, under the current prefix (zh-TW)
+  out=$work/dfcheck-output
+  wine "$1" --version >"$out" || { echo "--version: exit code $?"; return 1; }
+  [ "$(tr -d '\r' <"$out")" = "dfcheck $version" ] || { cat "$out"; return 1; }
+  status=0
+  wine "$1" --utf8 >"$out" || status=$?
+  cat "$out"
+  [ "$status" -eq 0 ] || { echo "exit code $status"; return 1; }
+  [ "$(tr -d '\r' <"$out" | tail -n 1)" = 'Information: yyyy/mm/dd 可以操作 (short date "yyyy/M/d")' ]
 }
 
 for arch in win64 win32; do
@@ -109,8 +120,10 @@ for arch in win64 win32; do
   # A 64-bit prefix for both: the 32-bit programs run there as on a 64-bit
   # Windows (the 32-bit build's own tests use 32-bit prefixes).
   check "$arch: DateFormatCheck.exe runs from the unpacked folder in a fresh prefix" \
-    runs_from_folder "$folder" "$prefix" "$work/$arch/screenshots"
+    window_program_runs "$folder" "$prefix" "$work/$arch/screenshots"
   export WINEPREFIX="$prefix"
+  check "$arch: dfcheck.exe runs from the unpacked folder in the same prefix" \
+    console_program_runs "$folder/dfcheck.exe"
   for program in $programs; do
     check "$arch: $program carries version $version" carries_version "$folder/$program"
   done
