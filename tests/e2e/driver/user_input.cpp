@@ -1,5 +1,6 @@
 #include "user_input.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "waiting.h"
@@ -31,7 +32,8 @@ INPUT Mouse(POINT screen, DWORD button) {
 }
 
 void Send(std::vector<INPUT> inputs) {
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  UINT n = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  if (n != inputs.size()) std::fprintf(stderr, "SendInput inserted %u of %zu, error %lu\n", n, inputs.size(), GetLastError());
 }
 
 }  // namespace
