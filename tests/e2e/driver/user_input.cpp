@@ -1,6 +1,5 @@
 #include "user_input.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "waiting.h"
@@ -32,8 +31,7 @@ INPUT Mouse(POINT screen, DWORD button) {
 }
 
 void Send(std::vector<INPUT> inputs) {
-  UINT n = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  if (n != inputs.size()) std::fprintf(stderr, "SendInput inserted %u of %zu, error %lu\n", n, inputs.size(), GetLastError());
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 }  // namespace
