@@ -14,10 +14,8 @@
 
 #include "bench/gui_objects.h"
 #include "broadcasts.h"
-#include "confirmed_input.h"
 #include "dialog_watch.h"
 #include "inside_program.h"
-#include "program_messages.h"
 #include "program_test.h"
 #include "user_input.h"
 #include "waiting.h"
@@ -113,8 +111,8 @@ class ProgramUnderStress : public ProgramTest {
   void Press(int way) {
     ASSERT_TRUE(WaitForForeground(main_));
     last_press_ = kPresses[way % kPressWays].name;
-    ASSERT_TRUE(kPresses[way % kPressWays].act(*input_, Button1()))
-        << "the program never got " << last_press_ << ":\n" << messages_->Describe(messages_->Last() - 80);
+    ASSERT_TRUE(kPresses[way % kPressWays].act(Confirmed(), Button1()))
+        << "the program never got " << last_press_ << ":\n" << Messages().Describe(Messages().Last() - 80);
     ++presses_;
   }
 
@@ -132,7 +130,7 @@ class ProgramUnderStress : public ProgramTest {
       KeyDown(VK_RETURN);
       KeyUp(VK_RETURN);
     }
-    ASSERT_TRUE(input_->PressKeys({VK_CONTROL, 'C'})) << "the program never got Ctrl+C";
+    ASSERT_TRUE(Confirmed().PressKeys({VK_CONTROL, 'C'})) << "the program never got Ctrl+C";
     presses_ += 2;
     ASSERT_TRUE(WaitUntil([&] { return DefaultSounds() == *sounds + 1; }))
         << "no dialog copied its text after the taps";
@@ -148,8 +146,8 @@ class ProgramUnderStress : public ProgramTest {
   void Dismiss(HWND dialog, int way) {
     ASSERT_TRUE(WaitForForeground(dialog));
     const Way& dismissal = kDismissals[way % kDismissWays];
-    ASSERT_TRUE(dismissal.act(*input_, dialog))
-        << "the program never got " << dismissal.name << ":\n" << messages_->Describe(messages_->Last() - 80);
+    ASSERT_TRUE(dismissal.act(Confirmed(), dialog))
+        << "the program never got " << dismissal.name << ":\n" << Messages().Describe(Messages().Last() - 80);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }))
         << "the dialog was not destroyed after " << dismissal.name;
     ASSERT_TRUE(WaitForForeground(main_));
@@ -158,12 +156,10 @@ class ProgramUnderStress : public ProgramTest {
   // Counted while the program rests, so that nothing it holds for a moment
   // (a device context while it paints) is in the count.
   GuiObjects Count() {
-    EXPECT_TRUE(messages_->WaitUntilIdle()) << "the program did not come to rest";
+    EXPECT_TRUE(Messages().WaitUntilIdle()) << "the program did not come to rest";
     return CountGuiObjects(program_->Process(), program_->Id());
   }
 
-  std::unique_ptr<ProgramMessages> messages_;
-  std::unique_ptr<ConfirmedInput> input_;
   std::mt19937 random_{kSeed};
   const Format* in_force_ = &kFormats[0];
   const char* last_press_ = "";
@@ -178,9 +174,7 @@ class ProgramUnderStress : public ProgramTest {
 TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
   const auto started = std::chrono::steady_clock::now();
   Start();
-  messages_ = std::make_unique<ProgramMessages>(*program_, main_);
-  ASSERT_TRUE(messages_->Started()) << "the test library did not start its record in the program";
-  input_ = std::make_unique<ConfirmedInput>(*messages_);
+  ASSERT_TRUE(Messages().Started()) << "the test library did not start its record in the program";
   // Every way to press and to dismiss, and both outcomes, before counting, so
   // that whatever the program or Wine makes once on first use exists.
   for (int way = 0; way < kDismissWays; ++way) {
@@ -238,7 +232,7 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
   EXPECT_EQ(watch.MostAtOnce(), 1);
 
   ASSERT_TRUE(WaitForForeground(main_));
-  ASSERT_TRUE(input_->PressKeys({VK_MENU, VK_F4})) << "the program never got Alt+F4";
+  ASSERT_TRUE(Confirmed().PressKeys({VK_MENU, VK_F4})) << "the program never got Alt+F4";
   const auto exit_code = program_->WaitForExit();
   ASSERT_TRUE(exit_code.has_value()) << "the program did not end";
   EXPECT_EQ(*exit_code, 0u);
@@ -252,8 +246,8 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
               after.counted_by_substitute ? "Wine's GetGuiResources is a stub: GDI table entries, windows"
                                           : "GetGuiResources");
   std::printf("at most %d dialog at once in %ld looks; %.1f s\n", watch.MostAtOnce(), watch.Looks(), seconds);
-  std::printf("%d inputs sent again, as the program's thread did not get them as sent\n", input_->Repeats());
-  if (input_->Repeats() > 0) std::printf("what it got the first time:\n%s", input_->FirstRepeated().c_str());
+  std::printf("%d inputs sent again, as the program's thread did not get them as sent\n", Confirmed().Repeats());
+  if (Confirmed().Repeats() > 0) std::printf("what it got the first time:\n%s", Confirmed().FirstRepeated().c_str());
 }
 
 }  // namespace
