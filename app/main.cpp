@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/form1.h"
+#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 #include "ui/application.h"
 #include "ui/screen.h"

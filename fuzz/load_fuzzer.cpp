@@ -6,50 +6,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/load_case.h"
+#include "settings/locale_facts.h"
+#include "settings/locale_items.h"
 #include "settings/regional_settings.h"
 #include "settings/settings_load.h"
 
 namespace {
 
-constexpr std::size_t kTextBufferSize = 256;
-
 struct Records {
   TRegionalSettings settings;
   TSystemLocale locale;
   TLeadByteSet leadBytes;
+  bool operator==(const Records&) const = default;
 };
-
-auto Fields(const TRegionalSettings& s) {
-  return std::tie(s.DatePattern, s.DateSep, s.TimeSep, s.DecimalSep, s.AmText, s.PmText,
-                  s.TimePattern, s.TwoDigitYearWindow);
-}
-
-auto Fields(const TSystemLocale& l) {
-  return std::tie(l.LocaleId, l.PrimaryLanguage, l.DbcsEnabled, l.MidEastEnabled);
-}
-
-bool SameEras(const TRegionalSettings& a, const TRegionalSettings& b) {
-  return std::equal(a.EraTable.begin(), a.EraTable.end(), b.EraTable.begin(),
-                    [](const TEraEntry& x, const TEraEntry& y) {
-                      return x.Name == y.Name && x.YearOffset == y.YearOffset;
-                    });
-}
-
-bool operator==(const Records& a, const Records& b) {
-  return Fields(a.settings) == Fields(b.settings) && SameEras(a.settings, b.settings) &&
-         Fields(a.locale) == Fields(b.locale) && a.leadBytes == b.leadBytes;
-}
 
 Records Current() { return {RegionalSettings, SystemLocale, LeadByteSet}; }
 
 // What a text item gives the load: the answer, when it fits the buffer.
 std::optional<std::string> TextAnswer(const LoadCase& c, std::uint32_t item) {
   const auto found = c.items.find(item);
-  if (found == c.items.end() || found->second.size() >= kTextBufferSize) return std::nullopt;
+  if (found == c.items.end() || found->second.size() >= std::size_t{kLocaleTextBufferSize}) {
+    return std::nullopt;
+  }
   return found->second;
 }
 
