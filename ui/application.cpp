@@ -1,7 +1,7 @@
 #include "ui/application.h"
 
 #include "base/exception.h"
-#include "ui/error_texts.h"
+#include "ui/model/error_texts.h"
 #include "ui/form.h"
 #include "ui/screen.h"
 #include "ui/text_convert.h"
@@ -40,7 +40,7 @@ TApplication::TApplication() : icon_(LoadMainIcon()) {
   CreateHandle({L"TApplication",
                 WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                 0,
-                {x, y, 0, 0},
+                Box{x, y, 0, 0},
                 nullptr,
                 L"",
                 icon_});

@@ -1,26 +1,15 @@
-// A font as a form description gives it (Font.Height, Font.Name, ...).
+// The fonts and colours of a form's model as GDI objects and values.
 #pragma once
 
-#include <string>
+#include <windows.h>
 
-#include "ui/form_description.h"
-#include "ui/form_values.h"
 #include "ui/handles.h"
+#include "ui/model/form_font.h"
+#include "ui/model/form_values.h"
 
-struct TFont {
-  int Height = -11;  // negative: the character height without internal leading
-  std::wstring Name = L"MS Sans Serif";
-  int Charset = DEFAULT_CHARSET;
-  TColor Color;
-  bool Bold = false;
-  bool Italic = false;
-  bool Underline = false;
-  bool StrikeOut = false;
-
-  // Applies a "Font.*" property; false when the property is not one.
-  bool Apply(const FormProperty& property);
-  UniqueFont Create() const;
-};
+UniqueFont CreateFontOf(const TFont& font);
 
 // The height in pixels of the text "0" in font.
 int TextHeightOf(HFONT font);
+
+COLORREF RgbOf(TColor color);

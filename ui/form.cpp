@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "ui/application.h"
-#include "ui/form_scaling.h"
+#include "ui/font.h"
+#include "ui/model/scaling.h"
 #include "ui/screen.h"
 #include "ui/text_convert.h"
 #include "ui/ui_exceptions.h"
 
 namespace {
 
-constexpr NamedValue kPositions[] = {{"poDesigned", 0}, {"poDesktopCenter", 1}};
 constexpr int kScrollLine = 8;
 
 // The description's text, held in the resource. Resource names are
@@ -22,13 +22,17 @@ std::string_view DescriptionText(std::string_view className) {
     throw EResNotFound("Resource " + std::string(className) + " not found",
                        __builtin_extract_return_addr(__builtin_return_address(0)));
   }
-  const void* data = LockResource(LoadResource(nullptr, resource));
+  HGLOBAL loaded = LoadResource(nullptr, resource);
+  const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (data == nullptr) throw Exception("Cannot load resource " + std::string(className));
   return {static_cast<const char*>(data), SizeofResource(nullptr, resource)};
 }
 
-[[noreturn]] void ThrowMismatch(const FormObject& object, const std::string& what) {
-  throw EFormDescriptionError("Form description, line " + std::to_string(object.line) + ": " +
-                              object.name + " " + what);
+const TPublished* Find(std::initializer_list<TPublished> published, std::string_view name) {
+  for (const TPublished& entry : published) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -38,102 +42,60 @@ TForm::~TForm() {
   controls_.clear();
 }
 
-void TForm::Build(std::string_view className, const Binder& binder) {
-  const FormObject description = ParseFormDescription(DescriptionText(className));
-  if (description.className != className) {
-    ThrowMismatch(description, "is a " + description.className + ", not a " +
-                                   std::string(className));
-  }
-  name_ = description.name;
-  for (const FormProperty& property : description.properties) ApplyProperty(property);
-  for (const FormObject& child : description.children) {
-    controls_.push_back(MakeControl(child, binder));
-  }
+void TForm::ReadDescription(std::string_view className,
+                            std::initializer_list<TPublished> published) {
+  std::vector<PublishedName> names;
+  for (const TPublished& entry : published) names.push_back({entry.name, entry.kind});
+  model_ = ReadFormModel(DescriptionText(className), className, names);
   ScaleToScreen();
+  MakeControls(published);
   CreateWindowAndControls(className);
 }
 
-void TForm::ApplyProperty(const FormProperty& property) {
-  const std::string_view name = property.name;
-  if (font_.Apply(property) || ApplyBoundsProperty(bounds_, property)) return;
-  if (name == "Caption") {
-    caption_ = StringValue(property);
-  } else if (name == "Color") {
-    color_ = TColor::Of(property);
-  } else if (name == "Position") {
-    desktopCentre_ = IdentifierValue(property, kPositions) == 1;
-  } else if (name == "Scaled") {
-    scaled_ = BooleanValue(property);
-  } else if (name == "PixelsPerInch") {
-    pixelsPerInch_ = IntegerValue(property);
-  } else if (name == "TextHeight") {
-    textHeight_ = IntegerValue(property);
-  } else if (name == "OldCreateOrder") {
-    // Only when a creation event runs; the forms here have none.
-    BooleanValue(property);
-  } else {
-    ThrowUnknownProperty(name_, property);
-  }
-}
-
-std::unique_ptr<TControl> TForm::MakeControl(const FormObject& description,
-                                             const Binder& binder) {
-  std::unique_ptr<TControl> control;
-  if (description.className == "TLabel") {
-    control = std::make_unique<TLabel>(description.name);
-  } else if (description.className == "TButton") {
-    control = std::make_unique<TButton>(description.name);
-  } else {
-    ThrowMismatch(description, "is of an unknown class " + description.className);
-  }
-  for (const FormProperty& property : description.properties) {
-    if (!control->SetProperty(property, binder.handlers)) {
-      ThrowUnknownProperty(description.name, property);
+// The model has checked every name against the published ones.
+void TForm::MakeControls(std::initializer_list<TPublished> published) {
+  for (const ControlModel& model : model_.controls) {
+    const TPublished& field = *Find(published, model.name);
+    if (model.kind == ControlClass::Label) {
+      auto label = std::make_unique<TLabel>(model);
+      *field.label = label.get();
+      controls_.push_back(std::move(label));
+    } else {
+      auto button = std::make_unique<TButton>(model);
+      if (!model.onClick.empty()) button->OnClick = Find(published, model.onClick)->handler;
+      *field.button = button.get();
+      controls_.push_back(std::move(button));
     }
   }
-  if (!description.children.empty()) ThrowMismatch(description, "cannot hold controls");
-  if (!binder.bindField(*control)) ThrowMismatch(description, "is no field of " + name_);
-  return control;
 }
 
-// At another density the font follows it; then the controls follow the
-// font's real text height, so that the layout fits whichever face the
-// system substitutes. At the design density nothing is scaled. The window
-// keeps its outer size.
 void TForm::ScaleToScreen() {
-  const bool otherDensity =
-      scaled_ && Screen != nullptr && Screen->PixelsPerInch() != pixelsPerInch_;
-  if (otherDensity) {
-    font_.Height = ScaledFontHeight(font_.Height, pixelsPerInch_, Screen->PixelsPerInch());
-  }
-  fontHandle_ = font_.Create();
-  if (!otherDensity || textHeight_ <= 0) return;
-  const int textHeight = TextHeightOf(fontHandle_.get());
-  if (textHeight != textHeight_) {
-    for (auto& control : controls_) control->Scale(textHeight, textHeight_);
-  }
+  const bool controlsFollow = Screen != nullptr && FitFontToDensity(model_, Screen->PixelsPerInch());
+  fontHandle_ = CreateFontOf(model_.font);
+  if (controlsFollow) FitControlsToTextHeight(model_, TextHeightOf(fontHandle_.get()));
 }
 
 void TForm::CreateWindowAndControls(std::string_view className) {
-  brush_.reset(CreateSolidBrush(color_.Rgb()));
+  brush_.reset(CreateSolidBrush(RgbOf(model_.color)));
   const std::wstring windowClass = WideFromUtf8(className);
-  CreateHandle({windowClass.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, bounds_,
-                Application->Handle(), caption_.c_str(), nullptr});
+  const std::wstring caption = WideFromUtf8(model_.caption);
+  CreateHandle({windowClass.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, model_.bounds,
+                Application->Handle(), caption.c_str(), nullptr});
   // No icon of its own: the application's.
   const auto icon = reinterpret_cast<LPARAM>(Application->Icon());
   SendMessageW(Handle(), WM_SETICON, ICON_BIG, icon);
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL, icon);
   for (auto& control : controls_) {
     control->CreateHandle(Handle(), fontHandle_.get());
-    const RECT& box = control->Bounds();
-    extent_.cx = std::max<LONG>(extent_.cx, box.left + box.right);
-    extent_.cy = std::max<LONG>(extent_.cy, box.top + box.bottom);
+    const Box& box = control->Bounds();
+    extent_.cx = std::max<LONG>(extent_.cx, box.Right());
+    extent_.cy = std::max<LONG>(extent_.cy, box.Bottom());
   }
   UpdateScrollBars();
 }
 
 void TForm::Show(int showCommand) {
-  if (!shown_ && desktopCentre_) PlaceOnDesktopCentre();
+  if (!shown_ && model_.desktopCentre) PlaceOnDesktopCentre();
   shown_ = true;
   ShowWindow(Handle(), showCommand);
   SetForegroundWindow(Handle());
@@ -254,8 +216,8 @@ void TForm::ScrollTo(int bar, int position) {
 }
 
 LRESULT TForm::ControlColours(HDC dc) {
-  SetTextColor(dc, font_.Color.Rgb());
-  SetBkColor(dc, color_.Rgb());
+  SetTextColor(dc, RgbOf(model_.font.Color));
+  SetBkColor(dc, RgbOf(model_.color));
   return reinterpret_cast<LRESULT>(brush_.get());
 }
 

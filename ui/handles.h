@@ -1,11 +1,15 @@
-// Owners for the system handles the layer creates, so that none outlives
-// its user.
+// Owners for the system handles the layer takes, so that none outlives its
+// user.
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <memory>
 #include <type_traits>
+#include <utility>
+
+#include "base/exception.h"
 
 struct GdiObjectDeleter {
   void operator()(HGDIOBJ object) const noexcept { DeleteObject(object); }
@@ -18,16 +22,18 @@ struct GlobalMemoryDeleter {
 };
 using UniqueGlobal = std::unique_ptr<std::remove_pointer_t<HGLOBAL>, GlobalMemoryDeleter>;
 
-// A device context of the screen, released at scope end.
-class ScreenDC {
+// The device context of a window (of the screen for nullptr), released at
+// scope end.
+class DeviceContext {
  public:
-  ScreenDC() : dc_(GetDC(nullptr)) {}
-  ~ScreenDC() { ReleaseDC(nullptr, dc_); }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
+  explicit DeviceContext(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+  ~DeviceContext() { ReleaseDC(window_, dc_); }
+  DeviceContext(const DeviceContext&) = delete;
+  DeviceContext& operator=(const DeviceContext&) = delete;
   operator HDC() const { return dc_; }
 
  private:
+  HWND window_;
   HDC dc_;
 };
 
@@ -42,4 +48,30 @@ class SelectedObject {
  private:
   HDC dc_;
   HGDIOBJ old_;
+};
+
+// A procedure put before a window's own while the owner lives.
+class WindowSubclass {
+ public:
+  WindowSubclass() = default;
+  WindowSubclass(HWND window, SUBCLASSPROC procedure) : window_(window), procedure_(procedure) {
+    if (!SetWindowSubclass(window, procedure, 0, 0)) throw Exception("Cannot subclass window");
+  }
+  ~WindowSubclass() { Remove(); }
+  WindowSubclass(WindowSubclass&& other) noexcept
+      : window_(std::exchange(other.window_, nullptr)), procedure_(other.procedure_) {}
+  WindowSubclass& operator=(WindowSubclass&& other) noexcept {
+    Remove();
+    window_ = std::exchange(other.window_, nullptr);
+    procedure_ = other.procedure_;
+    return *this;
+  }
+
+ private:
+  void Remove() {
+    if (window_ != nullptr) RemoveWindowSubclass(window_, procedure_, 0);
+  }
+
+  HWND window_ = nullptr;
+  SUBCLASSPROC procedure_ = nullptr;
 };

@@ -5,18 +5,16 @@
 
 #include "base/exception.h"
 #include "ui/application.h"
+#include "ui/child_window.h"
 #include "ui/clipboard.h"
 #include "ui/font.h"
-#include "ui/form_scaling.h"
-#include "ui/message_copy_text.h"
-#include "ui/message_layout.h"
+#include "ui/model/message_copy_text.h"
+#include "ui/model/message_layout.h"
+#include "ui/model/scaling.h"
 #include "ui/screen.h"
 #include "ui/text_convert.h"
 
 namespace {
-
-constexpr int kInformationIcon = 32516;  // IDI_ASTERISK
-constexpr int kErrorIcon = 32513;        // IDI_HAND
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 const wchar_t kOkCaption[] = L"OK";
@@ -31,7 +29,7 @@ UniqueFont MessageFont() {
   }
   TFont fallback;
   fallback.Height = -ScaleBy(8, Screen->PixelsPerInch(), 72);
-  return fallback.Create();
+  return CreateFontOf(fallback);
 }
 
 // The thread's other enabled, visible top-level windows, disabled for the
@@ -63,16 +61,6 @@ class DisabledWindows {
   std::vector<HWND> disabled_;
 };
 
-HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, const LayoutBox& box,
-                 HWND parent, HFONT font) {
-  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, box.left,
-                               box.top, box.width, box.height, parent, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-  if (child == nullptr) throw Exception("Cannot create window");
-  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return child;
-}
-
 }  // namespace
 
 int MessageDlg(std::string_view message, TMsgDlgType type) {
@@ -84,24 +72,25 @@ TMessageForm::TMessageForm(TMsgDlgType type, std::wstring message)
     : caption_(type == TMsgDlgType::mtInformation ? L"Information" : L"Error"),
       message_(std::move(message)),
       font_(MessageFont()) {
-  CreateHandle({L"TMessageForm", kStyle, kExStyle, {0, 0, 0, 0}, Application->Handle(),
+  CreateHandle({L"TMessageForm", kStyle, kExStyle, Box{}, Application->Handle(),
                 caption_.c_str(), nullptr});
-  CreateControls(type == TMsgDlgType::mtInformation ? kInformationIcon : kErrorIcon);
+  CreateControls(type == TMsgDlgType::mtInformation ? IDI_ASTERISK : IDI_HAND);
 }
 
-void TMessageForm::CreateControls(int iconId) {
-  HDC dc = GetDC(Handle());
-  HGDIOBJ previousFont = SelectObject(dc, font_.get());
+void TMessageForm::CreateControls(const wchar_t* icon) {
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
   SIZE alphabet{};
-  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &alphabet);
   // Wrapped, tabs expanded, at half the primary screen's width.
   RECT text{0, 0, Screen->Width() / 2, 0};
-  DrawTextW(dc, message_.c_str(), static_cast<int>(message_.size()), &text,
-            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-  SelectObject(dc, previousFont);
-  ReleaseDC(Handle(), dc);
+  {
+    DeviceContext dc(Handle());
+    SelectedObject selected(dc, font_.get());
+    GetTextMetricsW(dc, &metrics);
+    GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52,
+                          &alphabet);
+    DrawTextW(dc, message_.c_str(), static_cast<int>(message_.size()), &text,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  }
 
   const MessageLayout layout =
       LayOutMessageDialog(text.right, text.bottom, (alphabet.cx / 26 + 1) / 2, metrics.tmHeight);
@@ -111,13 +100,12 @@ void TMessageForm::CreateControls(int iconId) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   // The icon is drawn at the layout's size, whatever size the system's standard icon has.
-  image_ = CreateChild(L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, layout.icon, Handle(),
+  image_ = CreateChildWindow(L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, layout.icon, Handle(),
                        font_.get());
-  SendMessageW(image_, STM_SETICON,
-               reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(iconId))), 0);
-  label_ = CreateChild(L"STATIC", message_.c_str(), SS_LEFT | SS_NOPREFIX, layout.text,
+  SendMessageW(image_, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, icon)), 0);
+  label_ = CreateChildWindow(L"STATIC", message_.c_str(), SS_LEFT | SS_NOPREFIX, layout.text,
                        Handle(), font_.get());
-  ok_ = CreateChild(L"BUTTON", kOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, layout.button,
+  ok_ = CreateChildWindow(L"BUTTON", kOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, layout.button,
                     Handle(), font_.get());
 }
 

@@ -35,7 +35,7 @@ class TMessageForm : public TWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void CreateControls(int iconId);
+  void CreateControls(const wchar_t* icon);
   void PlaceOnMonitorOf(HWND active);
   void CopyToClipboard() const;
 

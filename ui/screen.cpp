@@ -9,7 +9,7 @@ TScreen* Screen = nullptr;
 namespace {
 
 int ScreenPixelsPerInch() {
-  ScreenDC dc;
+  DeviceContext dc;
   return GetDeviceCaps(dc, LOGPIXELSY);
 }
 

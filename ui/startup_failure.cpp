@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/exception.h"
-#include "ui/error_texts.h"
+#include "ui/model/error_texts.h"
 #include "ui/text_convert.h"
 #include "ui/ui_exceptions.h"
 

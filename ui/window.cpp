@@ -33,10 +33,11 @@ void TWindow::CreateHandle(const CreateParams& params) {
     windowClass.lpszClassName = params.className;
     if (RegisterClassExW(&windowClass) == 0) throw Exception("Cannot register window class");
   }
-  CreateWindowExW(params.exStyle, params.className, params.caption, params.style,
-                  params.bounds.left, params.bounds.top, params.bounds.right,
-                  params.bounds.bottom, params.owner, nullptr, instance, this);
-  if (handle_ == nullptr) throw Exception("Cannot create window");
+  const HWND created = CreateWindowExW(params.exStyle, params.className, params.caption,
+                                       params.style, params.bounds.x, params.bounds.y,
+                                       params.bounds.width, params.bounds.height, params.owner,
+                                       nullptr, instance, this);
+  if (created == nullptr || handle_ == nullptr) throw Exception("Cannot create window");
 }
 
 LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

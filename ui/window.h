@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "ui/model/box.h"
+
 class TWindow {
  public:
   TWindow() = default;
@@ -27,7 +29,7 @@ class TWindow {
     const wchar_t* className;
     DWORD style;
     DWORD exStyle;
-    RECT bounds;  // left, top and the outer width and height in right, bottom
+    Box bounds;  // the outer box
     HWND owner;
     const wchar_t* caption;
     HICON icon;  // the class's icon; nullptr for none

@@ -1,4 +1,4 @@
-#include "ui/form_description.h"
+#include "ui/model/form_description.h"
 
 #include <gtest/gtest.h>
 

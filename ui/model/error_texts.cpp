@@ -1,4 +1,4 @@
-#include "ui/error_texts.h"
+#include "ui/model/error_texts.h"
 
 std::wstring ReportedMessage(std::wstring message) {
   if (!message.empty() && message.back() > L'.') message += L'.';

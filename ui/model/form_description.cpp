@@ -1,7 +1,8 @@
-#include "ui/form_description.h"
+#include "ui/model/form_description.h"
 
 #include <cctype>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -133,9 +134,7 @@ class Parser {
     if (!Accept(c)) Fail(std::string("'") + c + "' expected");
   }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw EFormDescriptionError("Form description, line " + std::to_string(line_) + ": " + what);
-  }
+  [[noreturn]] void Fail(const std::string& what) const { ThrowDescriptionError(line_, what); }
 
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   static bool IsNameChar(char c) {
@@ -150,5 +149,10 @@ class Parser {
 };
 
 }  // namespace
+
+void ThrowDescriptionError(int line, std::string_view what) {
+  throw EFormDescriptionError("Form description, line " + std::to_string(line) + ": " +
+                              std::string(what));
+}
 
 FormObject ParseFormDescription(std::string_view text) { return Parser(text).ParseDocument(); }

@@ -43,11 +43,15 @@ struct FormObject {
   int line = 0;
 };
 
-// A description that does not read; the message names the line.
+// A description that does not read, or does not fit its form; the message
+// names the line.
 class EFormDescriptionError : public Exception {
  public:
   using Exception::Exception;
 };
+
+// Throws EFormDescriptionError "Form description, line <line>: <what>".
+[[noreturn]] void ThrowDescriptionError(int line, std::string_view what);
 
 // The one object the text describes, with everything it holds.
 // Throws EFormDescriptionError.

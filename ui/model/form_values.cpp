@@ -1,6 +1,4 @@
-#include "ui/form_values.h"
-
-#include "ui/text_convert.h"
+#include "ui/model/form_values.h"
 
 namespace {
 
@@ -12,14 +10,17 @@ const FormValue& ValueOfKind(const FormProperty& property, FormValue::Kind kind,
 
 constexpr NamedValue kBooleans[] = {{"False", 0}, {"True", 1}};
 
-constexpr int kSystemColour = -1;
-constexpr NamedValue kColours[] = {
-    {"clBlack", RGB(0, 0, 0)},
-    {"clSilver", RGB(192, 192, 192)},
-    {"clWhite", RGB(255, 255, 255)},
-    {"clBtnFace", kSystemColour - COLOR_BTNFACE},
-    {"clWindow", kSystemColour - COLOR_WINDOW},
-    {"clWindowText", kSystemColour - COLOR_WINDOWTEXT},
+constexpr int Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
+
+// A system colour is stored as -(index + 1), apart from the RGB values.
+constexpr int System(int index) { return -(index + 1); }
+constexpr NamedValue kColors[] = {
+    {"clBlack", Rgb(0, 0, 0)},
+    {"clSilver", Rgb(192, 192, 192)},
+    {"clWhite", Rgb(255, 255, 255)},
+    {"clBtnFace", System(15)},     // COLOR_BTNFACE
+    {"clWindow", System(5)},       // COLOR_WINDOW
+    {"clWindowText", System(8)},   // COLOR_WINDOWTEXT
 };
 
 }  // namespace
@@ -28,8 +29,8 @@ int IntegerValue(const FormProperty& property) {
   return ValueOfKind(property, FormValue::Kind::Integer, "a number").integer;
 }
 
-std::wstring StringValue(const FormProperty& property) {
-  return WideFromUtf8(ValueOfKind(property, FormValue::Kind::String, "a string").text);
+const std::string& StringValue(const FormProperty& property) {
+  return ValueOfKind(property, FormValue::Kind::String, "a string").text;
 }
 
 bool BooleanValue(const FormProperty& property) {
@@ -48,34 +49,29 @@ int IdentifierValue(const FormProperty& property, std::span<const NamedValue> na
   ThrowBadValue(property, "a known value, not " + name);
 }
 
-bool ApplyBoundsProperty(RECT& bounds, const FormProperty& property) {
+TColor ColorValue(const FormProperty& property) {
+  const int value = IdentifierValue(property, kColors);
+  if (value < 0) return {true, static_cast<std::uint32_t>(-value - 1)};
+  return {false, static_cast<std::uint32_t>(value)};
+}
+
+bool ApplyBoxProperty(Box& box, const FormProperty& property) {
   const std::string_view name = property.name;
-  LONG* field = name == "Left"     ? &bounds.left
-                : name == "Top"    ? &bounds.top
-                : name == "Width"  ? &bounds.right
-                : name == "Height" ? &bounds.bottom
-                                   : nullptr;
+  int* field = name == "Left"     ? &box.x
+               : name == "Top"    ? &box.y
+               : name == "Width"  ? &box.width
+               : name == "Height" ? &box.height
+                                  : nullptr;
   if (field == nullptr) return false;
   *field = IntegerValue(property);
   return true;
 }
 
-TColor TColor::Of(const FormProperty& property) {
-  TColor colour;
-  colour.value_ = IdentifierValue(property, kColours);
-  return colour;
-}
-
-COLORREF TColor::Rgb() const {
-  return value_ >= 0 ? static_cast<COLORREF>(value_) : GetSysColor(kSystemColour - value_);
-}
-
 void ThrowUnknownProperty(std::string_view objectName, const FormProperty& property) {
-  throw EFormDescriptionError("Form description, line " + std::to_string(property.line) + ": " +
-                              std::string(objectName) + " has no property " + property.name);
+  ThrowDescriptionError(property.line,
+                        std::string(objectName) + " has no property " + property.name);
 }
 
 void ThrowBadValue(const FormProperty& property, std::string_view expected) {
-  throw EFormDescriptionError("Form description, line " + std::to_string(property.line) + ": " +
-                              property.name + " needs " + std::string(expected));
+  ThrowDescriptionError(property.line, property.name + " needs " + std::string(expected));
 }

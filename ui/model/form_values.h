@@ -2,16 +2,17 @@
 // EFormDescriptionError naming the line when the value has another form.
 #pragma once
 
-#include <windows.h>
-
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "ui/form_description.h"
+#include "ui/model/box.h"
+#include "ui/model/form_description.h"
 
 int IntegerValue(const FormProperty& property);
-std::wstring StringValue(const FormProperty& property);
+// The string's UTF-8 bytes.
+const std::string& StringValue(const FormProperty& property);
 bool BooleanValue(const FormProperty& property);
 
 // The identifier itself, such as a handler's name.
@@ -25,18 +26,15 @@ struct NamedValue {
 int IdentifierValue(const FormProperty& property, std::span<const NamedValue> names);
 
 // A colour: an RGB value, or one of the system's colours (clWindowText).
-class TColor {
- public:
-  static TColor Of(const FormProperty& property);
-  COLORREF Rgb() const;
-
- private:
-  int value_ = 0;  // >= 0: a COLORREF; < 0: -(system colour index + 1)
+struct TColor {
+  bool system = false;
+  std::uint32_t value = 0;  // system: a COLOR_* index; else 0x00BBGGRR, as a COLORREF
+  bool operator==(const TColor&) const = default;
 };
+TColor ColorValue(const FormProperty& property);
 
-// Left, Top, Width or Height into bounds (its right and bottom holding the
-// width and height); false for any other property.
-bool ApplyBoundsProperty(RECT& bounds, const FormProperty& property);
+// Left, Top, Width or Height into box; false for any other property.
+bool ApplyBoxProperty(Box& box, const FormProperty& property);
 
 [[noreturn]] void ThrowUnknownProperty(std::string_view objectName, const FormProperty& property);
 // expected: what the value should have been, as "a number".

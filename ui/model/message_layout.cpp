@@ -1,8 +1,8 @@
-#include "ui/message_layout.h"
+#include "ui/model/message_layout.h"
 
 #include <algorithm>
 
-#include "ui/form_scaling.h"
+#include "ui/model/scaling.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ MessageLayout LayOutMessageDialog(int textWidth, int textHeight, int baseX, int 
   layout.button.height = Down(14, baseY);
   layout.clientWidth = std::max(blockWidth, layout.button.width) + 2 * marginX;
   layout.clientHeight = blockHeight + buttonGap + layout.button.height + 2 * marginY;
-  layout.button.left = (layout.clientWidth - layout.button.width) / 2;
-  layout.button.top = marginY + blockHeight + buttonGap;
+  layout.button.x = (layout.clientWidth - layout.button.width) / 2;
+  layout.button.y = marginY + blockHeight + buttonGap;
   return layout;
 }

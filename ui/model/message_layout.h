@@ -3,12 +3,10 @@
 // button centred below both, and the client area sized to fit.
 #pragma once
 
-struct LayoutBox {
-  int left = 0, top = 0, width = 0, height = 0;
-};
+#include "ui/model/box.h"
 
 struct MessageLayout {
-  LayoutBox icon, text, button;
+  Box icon, text, button;
   int clientWidth = 0, clientHeight = 0;
 };
 

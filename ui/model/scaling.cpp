@@ -1,4 +1,4 @@
-#include "ui/form_scaling.h"
+#include "ui/model/scaling.h"
 
 #include <cmath>
 
@@ -11,4 +11,21 @@ int ScaledFontHeight(int designHeight, int designPpi, int screenPpi) {
   if (screenPpi == designPpi) return designHeight;
   if (-ScaleBy(kDefaultFontPoints, screenPpi, 72) == designHeight) return designHeight;
   return ScaleBy(designHeight, screenPpi, designPpi);
+}
+
+bool FitFontToDensity(FormModel& form, int screenPpi) {
+  if (!form.scaled || screenPpi == form.pixelsPerInch) return false;
+  form.font.Height = ScaledFontHeight(form.font.Height, form.pixelsPerInch, screenPpi);
+  return form.textHeight > 0;
+}
+
+void FitControlsToTextHeight(FormModel& form, int textHeight) {
+  const int design = form.textHeight;
+  if (design <= 0 || textHeight == design) return;
+  for (ControlModel& control : form.controls) {
+    Box& box = control.bounds;
+    box = {ScaleBy(box.x, textHeight, design), ScaleBy(box.y, textHeight, design),
+           ScaleBy(box.width, textHeight, design), ScaleBy(box.height, textHeight, design)};
+    control.font.Height = ScaleBy(control.font.Height, textHeight, design);
+  }
 }
