@@ -141,7 +141,8 @@ class Parser {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
-  char Peek() const { return text_[pos_]; }
+  // NUL at the end, which no rule takes.
+  char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
 
   std::string_view text_;
   std::size_t pos_ = 0;
