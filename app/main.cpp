@@ -21,7 +21,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     DeterminePlatformId();
     LoadRegionalSettings();
     TScreen screen;
-    TApplication application;
+    TApplication application(screen);
     application.SetSettingsReload(&ReloadRegionalSettings);
     application.SetTitle(kTitle);
     application.CreateForm(Form1);

@@ -2,11 +2,7 @@
 
 #include "base/exception.h"
 #include "ui/model/error_texts.h"
-#include "ui/form.h"
-#include "ui/screen.h"
-#include "ui/text_convert.h"
-
-TApplication* Application = nullptr;
+#include "ui/win32/text_convert.h"
 
 namespace {
 
@@ -33,10 +29,11 @@ bool IsKeyMessage(UINT message) {
 
 }  // namespace
 
-TApplication::TApplication() : icon_(LoadMainIcon()) {
+TApplication::TApplication(const TScreen& screen)
+    : TWindow(static_cast<TWindowOwner&>(*this)), screen_(screen), icon_(LoadMainIcon()) {
   // Of no size, so that it shows nothing but the taskbar button once visible.
-  const int x = Screen != nullptr ? Screen->Width() / 2 : 0;
-  const int y = Screen != nullptr ? Screen->Height() / 2 : 0;
+  const int x = screen.Width() / 2;
+  const int y = screen.Height() / 2;
   CreateHandle({L"TApplication",
                 WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                 0,
@@ -44,14 +41,10 @@ TApplication::TApplication() : icon_(LoadMainIcon()) {
                 nullptr,
                 L"",
                 icon_});
-  Application = this;
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
 }
 
-TApplication::~TApplication() {
-  forms_.clear();
-  Application = nullptr;
-}
+TApplication::~TApplication() { forms_.clear(); }
 
 void TApplication::SetTitle(std::string_view title) {
   title_ = WideFromCp950(title);
@@ -104,6 +97,18 @@ void TApplication::ProcessNextMessage() {
 
 void TApplication::Terminate() { PostQuitMessage(0); }
 
+bool TApplication::CloseForm(const TWindow& form) {
+  if (&form != mainForm_) return false;
+  Terminate();
+  return true;
+}
+
+bool TApplication::MinimizeForm(const TWindow& form) {
+  if (&form != mainForm_) return false;
+  Minimize();
+  return true;
+}
+
 void TApplication::Minimize() {
   if (IsIconic(Handle())) return;
   ShowOwnedPopups(Handle(), FALSE);
@@ -139,15 +144,17 @@ void TApplication::HandleException() {
     message = WideFromCp950(e.Message());
   } catch (const std::exception& e) {
     message = WideFromCp950(e.what());
+  } catch (...) {
+    message = L"Unknown exception";
   }
   HWND owner = GetActiveWindow();
   MessageBoxW(owner != nullptr ? owner : Handle(), ReportedMessage(message).c_str(),
               title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
-void TApplication::ReportEscapedException() noexcept {
+void TApplication::ReportException() noexcept {
   try {
-    if (Application != nullptr) Application->HandleException();
+    HandleException();
   } catch (...) {
     // Nothing is left to report with; the loop goes on.
   }

@@ -1,8 +1,8 @@
 #include "ui/controls.h"
 
-#include "ui/child_window.h"
-#include "ui/font.h"
-#include "ui/text_convert.h"
+#include "ui/win32/child_window.h"
+#include "ui/win32/font.h"
+#include "ui/win32/text_convert.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/handles.h"
+#include "ui/win32/handles.h"
 #include "ui/model/form_model.h"
 
 class TControl;

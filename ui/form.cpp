@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "ui/application.h"
-#include "ui/font.h"
 #include "ui/model/scaling.h"
 #include "ui/screen.h"
-#include "ui/text_convert.h"
 #include "ui/ui_exceptions.h"
+#include "ui/win32/font.h"
+#include "ui/win32/keyboard.h"
+#include "ui/win32/text_convert.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void TForm::MakeControls(std::initializer_list<TPublished> published) {
 }
 
 void TForm::ScaleToScreen() {
-  const bool controlsFollow = Screen != nullptr && FitFontToDensity(model_, Screen->PixelsPerInch());
+  const bool controlsFollow = FitFontToDensity(model_, owner_.Screen().PixelsPerInch());
   fontHandle_ = CreateFontOf(model_.font);
   if (controlsFollow) FitControlsToTextHeight(model_, TextHeightOf(fontHandle_.get()));
 }
@@ -80,9 +80,9 @@ void TForm::CreateWindowAndControls(std::string_view className) {
   const std::wstring windowClass = WideFromUtf8(className);
   const std::wstring caption = WideFromUtf8(model_.caption);
   CreateHandle({windowClass.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, model_.bounds,
-                Application->Handle(), caption.c_str(), nullptr});
-  // No icon of its own: the application's.
-  const auto icon = reinterpret_cast<LPARAM>(Application->Icon());
+                owner_.OwnerHandle(), caption.c_str(), nullptr});
+  // No icon of its own: the owner's.
+  const auto icon = reinterpret_cast<LPARAM>(owner_.Icon());
   SendMessageW(Handle(), WM_SETICON, ICON_BIG, icon);
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL, icon);
   for (auto& control : controls_) {
@@ -113,15 +113,11 @@ void TForm::PlaceOnDesktopCentre() {
 }
 
 void TForm::Close() {
-  if (Application->MainForm() == this) {
-    Application->Terminate();
-  } else {
-    ShowWindow(Handle(), SW_HIDE);
-  }
+  if (!owner_.CloseForm(*this)) ShowWindow(Handle(), SW_HIDE);
 }
 
 bool TForm::PreviewKey(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN || AnyModifierHeld()) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN || ModifiersHeld().Any()) {
     return false;
   }
   auto* button = dynamic_cast<TButton*>(ControlOf(GetFocus()));
@@ -250,10 +246,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnScroll(SB_VERT, LOWORD(wParam));
       return 0;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_MINIMIZE && Application->MainForm() == this) {
-        Application->Minimize();
-        return 0;
-      }
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_.MinimizeForm(*this)) return 0;
       break;
     case WM_CLOSE:
       Close();

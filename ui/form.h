@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "ui/controls.h"
-#include "ui/handles.h"
+#include "ui/win32/handles.h"
 #include "ui/model/form_model.h"
-#include "ui/window.h"
+#include "ui/window_owner.h"
+#include "ui/win32/window.h"
 
 // One published member of a form: a control's field or an event handler.
 struct TPublished {
@@ -45,14 +46,17 @@ class TForm : public TWindow {
   // Shows the window as ShowWindow's command asks and activates it; the
   // first showing first places it as its Position says.
   void Show(int showCommand);
-  // Closing the main form ends the application; another form is hidden.
+  // The owner closes the form (the main form ends the application), or
+  // else it is hidden.
   void Close();
 
   // Enter, with no Shift, Ctrl or Alt, presses the button with the focus.
   bool PreviewKey(const MSG& message) override;
 
  protected:
-  TForm() = default;
+  explicit TForm(TWindowOwner& owner) : TWindow(owner), owner_(owner) {}
+
+  TWindowOwner& Owner() const { return owner_; }
 
   // Builds the form, hidden; throws EResNotFound without the resource and
   // EFormDescriptionError for a description that does not fit the form.
@@ -75,6 +79,7 @@ class TForm : public TWindow {
   void ScrollTo(int bar, int position);
   LRESULT ControlColours(HDC dc);
 
+  TWindowOwner& owner_;
   FormModel model_;
   UniqueFont fontHandle_;
   UniqueBrush brush_;

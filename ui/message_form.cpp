@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "ui/application.h"
-#include "ui/child_window.h"
-#include "ui/clipboard.h"
-#include "ui/font.h"
+#include "ui/win32/child_window.h"
+#include "ui/win32/clipboard.h"
+#include "ui/win32/font.h"
 #include "ui/model/message_copy_text.h"
 #include "ui/model/message_layout.h"
 #include "ui/model/scaling.h"
 #include "ui/screen.h"
-#include "ui/text_convert.h"
+#include "ui/win32/keyboard.h"
+#include "ui/win32/text_convert.h"
 
 namespace {
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -21,14 +21,14 @@ const wchar_t kOkCaption[] = L"OK";
 
 // The desktop's message font, or the default 8-point font where the system
 // does not tell it.
-UniqueFont MessageFont() {
+UniqueFont MessageFont(const TScreen& screen) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
     return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
   }
   TFont fallback;
-  fallback.Height = -ScaleBy(8, Screen->PixelsPerInch(), 72);
+  fallback.Height = -ScaleBy(8, screen.PixelsPerInch(), 72);
   return CreateFontOf(fallback);
 }
 
@@ -63,16 +63,18 @@ class DisabledWindows {
 
 }  // namespace
 
-int MessageDlg(std::string_view message, TMsgDlgType type) {
-  TMessageForm form(type, WideFromCp950(message));
+int MessageDlg(TWindowOwner& owner, std::string_view message, TMsgDlgType type) {
+  TMessageForm form(owner, type, WideFromCp950(message));
   return form.ShowModal();
 }
 
-TMessageForm::TMessageForm(TMsgDlgType type, std::wstring message)
-    : caption_(type == TMsgDlgType::mtInformation ? L"Information" : L"Error"),
+TMessageForm::TMessageForm(TWindowOwner& owner, TMsgDlgType type, std::wstring message)
+    : TWindow(owner),
+      owner_(owner),
+      caption_(type == TMsgDlgType::mtInformation ? L"Information" : L"Error"),
       message_(std::move(message)),
-      font_(MessageFont()) {
-  CreateHandle({L"TMessageForm", kStyle, kExStyle, Box{}, Application->Handle(),
+      font_(MessageFont(owner.Screen())) {
+  CreateHandle({L"TMessageForm", kStyle, kExStyle, Box{}, owner.OwnerHandle(),
                 caption_.c_str(), nullptr});
   CreateControls(type == TMsgDlgType::mtInformation ? IDI_ASTERISK : IDI_HAND);
 }
@@ -81,7 +83,7 @@ void TMessageForm::CreateControls(const wchar_t* icon) {
   TEXTMETRICW metrics{};
   SIZE alphabet{};
   // Wrapped, tabs expanded, at half the primary screen's width.
-  RECT text{0, 0, Screen->Width() / 2, 0};
+  RECT text{0, 0, owner_.Screen().Width() / 2, 0};
   {
     DeviceContext dc(Handle());
     SelectedObject selected(dc, font_.get());
@@ -117,8 +119,8 @@ int TMessageForm::ShowModal() {
     ShowWindow(Handle(), SW_SHOWNORMAL);
     SetFocus(ok_);
     while (modalResult_ == 0) {
-      Application->ProcessNextMessage();
-      if (Application->Terminated()) modalResult_ = mrCancel;
+      owner_.ProcessNextMessage();
+      if (owner_.Terminated()) modalResult_ = mrCancel;
     }
     // The other windows come back before this one goes, so that activation
     // does not pass to another program.
@@ -130,7 +132,7 @@ int TMessageForm::ShowModal() {
 
 // Centred, truncating, with a negative offset taken as 0.
 void TMessageForm::PlaceOnMonitorOf(HWND active) {
-  RECT area{0, 0, Screen->Width(), Screen->Height()};
+  RECT area{0, 0, owner_.Screen().Width(), owner_.Screen().Height()};
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   if (GetMonitorInfoW(MonitorFromWindow(active, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
@@ -149,8 +151,9 @@ void TMessageForm::PlaceOnMonitorOf(HWND active) {
 
 bool TMessageForm::PreviewKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  const bool shiftOrAlt = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0;
+  const HeldModifiers held = ModifiersHeld();
+  const bool control = held.control;
+  const bool shiftOrAlt = held.shift || held.alt;
   switch (message.wParam) {
     case VK_RETURN:
     case VK_ESCAPE:  // OK is the cancel button too

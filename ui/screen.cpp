@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/handles.h"
+#include "ui/win32/handles.h"
 
 TScreen* Screen = nullptr;
 

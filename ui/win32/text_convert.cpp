@@ -1,4 +1,4 @@
-#include "ui/text_convert.h"
+#include "ui/win32/text_convert.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "ui/child_window.h"
+#include "ui/win32/child_window.h"
 
 #include "base/exception.h"
 

@@ -1,8 +1,8 @@
-#include "ui/font.h"
+#include "ui/win32/font.h"
 
 #include <string>
 
-#include "ui/text_convert.h"
+#include "ui/win32/text_convert.h"
 
 UniqueFont CreateFontOf(const TFont& font) {
   LOGFONTW description{};

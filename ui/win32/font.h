@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "ui/handles.h"
+#include "ui/win32/handles.h"
 #include "ui/model/form_font.h"
 #include "ui/model/form_values.h"
 

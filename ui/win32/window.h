@@ -1,16 +1,17 @@
 // The base of every window the layer registers itself: the window procedure
 // finds the object through the handle and hands each message to
 // HandleMessage. No C++ exception crosses the window procedure: one that
-// escapes a handler goes to the application object's error report.
+// escapes a handler goes to the report the window was given.
 #pragma once
 
 #include <windows.h>
 
 #include "ui/model/box.h"
+#include "ui/win32/exception_report.h"
 
 class TWindow {
  public:
-  TWindow() = default;
+  explicit TWindow(TExceptionReport& report) : report_(report) {}
   TWindow(const TWindow&) = delete;
   TWindow& operator=(const TWindow&) = delete;
   virtual ~TWindow();
@@ -46,8 +47,6 @@ class TWindow {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+  TExceptionReport& report_;
   HWND handle_ = nullptr;
 };
-
-// True while Shift, Ctrl or Alt is held.
-bool AnyModifierHeld();

@@ -1,9 +1,6 @@
-#include "ui/window.h"
-
-#include <string>
+#include "ui/win32/window.h"
 
 #include "base/exception.h"
-#include "ui/application.h"
 
 TWindow::~TWindow() {
   if (handle_ != nullptr) DestroyWindow(handle_);
@@ -67,11 +64,7 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, L
   try {
     return self->HandleMessage(message, wParam, lParam);
   } catch (...) {
-    TApplication::ReportEscapedException();
+    self->report_.ReportException();
     return 0;
   }
-}
-
-bool AnyModifierHeld() {
-  return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
 }

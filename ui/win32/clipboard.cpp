@@ -1,4 +1,4 @@
-#include "ui/clipboard.h"
+#include "ui/win32/clipboard.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/exception.h"
-#include "ui/handles.h"
-#include "ui/text_convert.h"
+#include "ui/win32/handles.h"
+#include "ui/win32/text_convert.h"
 
 namespace {
 
