@@ -6,11 +6,10 @@
 # Wine does not find by itself. Returns once the prefix's wineserver is idle.
 set -eu
 export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Creating the Wine prefix $WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  # wineboot reports its routine steps (no 32-bit part, configuration updated) on stderr.
-  timeout 120 wineboot -i 2>/dev/null
+created=false
+[ -f "$WINEPREFIX/system.reg" ] || created=true
+"$(dirname "$0")/wine-prefix.sh" "$WINEPREFIX"
+if $created; then
   timeout 30 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
   timeout 30 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
 fi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/model/first_placement.h"
 #include "ui/model/scaling.h"
 #include "ui/screen.h"
 #include "ui/ui_exceptions.h"
@@ -101,15 +102,13 @@ void TForm::Show(int showCommand) {
   SetForegroundWindow(Handle());
 }
 
-// Measured from the primary screen's top-left corner, over all monitors.
 void TForm::PlaceOnDesktopCentre() {
   RECT window;
   GetWindowRect(Handle(), &window);
-  const int width = static_cast<int>(window.right - window.left);
-  const int height = static_cast<int>(window.bottom - window.top);
-  const int x = std::max(0, (Screen->DesktopWidth() - width) / 2);
-  const int y = std::max(0, (Screen->DesktopHeight() - height) / 2);
-  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenPoint at = FirstPlacement(static_cast<int>(window.right - window.left),
+                                        static_cast<int>(window.bottom - window.top),
+                                        Screen->Monitors());
+  SetWindowPos(Handle(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::Close() {
@@ -158,20 +157,23 @@ void TForm::FocusActiveControl() {
 }
 
 void TForm::UpdateScrollBars() {
-  RECT client;
-  GetClientRect(Handle(), &client);
-  SetScrollExtent(SB_HORZ, extent_.cx, client.right);
-  SetScrollExtent(SB_VERT, extent_.cy, client.bottom);
+  SetScrollExtent(SB_HORZ, extent_.cx);
+  SetScrollExtent(SB_VERT, extent_.cy);
 }
 
 // Showing or hiding a bar resizes the client area, which comes back here
-// through WM_SIZE with the new page.
-void TForm::SetScrollExtent(int bar, int extent, int page) {
+// through a nested WM_SIZE that sets both pages right. So each bar reads
+// the client area as it stands now: a size read before the other bar
+// appeared would overwrite the nested call's page with the old one.
+void TForm::SetScrollExtent(int bar, int extent) {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  const LONG page = bar == SB_HORZ ? client.right : client.bottom;
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE;
   info.nMax = extent - 1;
-  info.nPage = static_cast<UINT>(std::max(page, 0));
+  info.nPage = static_cast<UINT>(std::max<LONG>(page, 0));
   SetScrollInfo(Handle(), bar, &info, TRUE);
   ScrollTo(bar, GetScrollPos(Handle(), bar));
 }

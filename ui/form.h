@@ -74,7 +74,7 @@ class TForm : public TWindow {
   void RememberFocus();
   void FocusActiveControl();
   void UpdateScrollBars();
-  void SetScrollExtent(int bar, int extent, int page);
+  void SetScrollExtent(int bar, int extent);
   void OnScroll(int bar, WORD request);
   void ScrollTo(int bar, int position);
   LRESULT ControlColours(HDC dc);

@@ -1,6 +1,10 @@
-// The screen object: the screen's density, read once for the whole run, and
-// the sizes of the primary screen and of the whole desktop.
+// The screen object: the screen's density, read once for the whole run, the
+// size of the primary screen and the monitors.
 #pragma once
+
+#include <vector>
+
+#include "ui/model/first_placement.h"
 
 class TScreen {
  public:
@@ -12,8 +16,7 @@ class TScreen {
   int PixelsPerInch() const { return pixelsPerInch_; }
   int Width() const;          // of the primary screen
   int Height() const;
-  int DesktopWidth() const;   // of the rectangle covering all monitors
-  int DesktopHeight() const;
+  std::vector<MonitorArea> Monitors() const;
 
  private:
   int pixelsPerInch_;

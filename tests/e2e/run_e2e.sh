@@ -8,41 +8,19 @@ set -eu
 [ $# -ge 5 ] || { echo "usage: $0 PREFIX DRIVER APP NOFORM_APP HOOK [args...]" >&2; exit 2; }
 prefix=$1 driver=$2 app=$3 noform=$4 hook=$5
 shift 5
+here=$(dirname "$0")
+. "$here/harness.sh"
 
 # One locale for every Wine command: a Wine process started under another
 # locale than the prefix's resets the user's regional overrides.
 export LC_ALL=zh_TW.UTF-8 WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-xvfb_pid=
-cleanup() {
-  timeout 20 wineserver -k 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -f "$display_file"
-}
-display_file=$(mktemp)
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-tries=0
-until [ -s "$display_file" ]; do
-  tries=$((tries + 1))
-  [ $tries -le 100 ] || { echo "Xvfb did not start" >&2; exit 1; }
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb exited" >&2; exit 1; }
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$display_file")"
+start_x_server Xvfb -screen 0 1024x768x24
 
 # The prefix, with Wine's virtual desktop and the title-bar symbol font.
-timeout 20 wineserver -k 2>/dev/null || true
-"$(dirname "$0")/../../scripts/desktop-prefix.sh" "$prefix" >/dev/null
+use_prefix "$prefix"
+"$here/../../scripts/desktop-prefix.sh" "$prefix" >/dev/null
 
-windows_path() { printf 'Z:%s' "$(realpath "$1")" | tr / '\\'; }
 DFC_APP=$(windows_path "$app") DFC_NOFORM_APP=$(windows_path "$noform") \
 DFC_TEST_HOOK=$(windows_path "$hook") \
   timeout 300 wine "$driver" "$@"
