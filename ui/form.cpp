@@ -9,10 +9,10 @@
 #include "ui/win32/font.h"
 #include "ui/win32/keyboard.h"
 #include "ui/win32/text_convert.h"
+#include "ui/win32/window_place.h"
 
 namespace {
 
-constexpr int kScrollLine = 8;
 
 // The description's text, held in the resource. Resource names are
 // matched without regard to case, so "TForm1" finds "TFORM1".
@@ -86,13 +86,14 @@ void TForm::CreateWindowAndControls(std::string_view className) {
   const auto icon = reinterpret_cast<LPARAM>(owner_.Icon());
   SendMessageW(Handle(), WM_SETICON, ICON_BIG, icon);
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL, icon);
+  int right = 0, bottom = 0;
   for (auto& control : controls_) {
     control->CreateHandle(Handle(), fontHandle_.get());
-    const Box& box = control->Bounds();
-    extent_.cx = std::max<LONG>(extent_.cx, box.Right());
-    extent_.cy = std::max<LONG>(extent_.cy, box.Bottom());
+    right = std::max(right, control->Bounds().Right());
+    bottom = std::max(bottom, control->Bounds().Bottom());
   }
-  UpdateScrollBars();
+  scroller_.Attach(Handle());
+  scroller_.SetExtent(right, bottom);
 }
 
 void TForm::Show(int showCommand) {
@@ -103,12 +104,9 @@ void TForm::Show(int showCommand) {
 }
 
 void TForm::PlaceOnDesktopCentre() {
-  RECT window;
-  GetWindowRect(Handle(), &window);
-  const ScreenPoint at = FirstPlacement(static_cast<int>(window.right - window.left),
-                                        static_cast<int>(window.bottom - window.top),
-                                        Screen->Monitors());
-  SetWindowPos(Handle(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenRect window = WindowRectOf(Handle());
+  MoveWindowTo(Handle(), FirstPlacement(window.right - window.left, window.bottom - window.top,
+                                        owner_.Screen().Monitors()));
 }
 
 void TForm::Close() {
@@ -156,63 +154,6 @@ void TForm::FocusActiveControl() {
   if (focused_ != nullptr) SetFocus(focused_);
 }
 
-void TForm::UpdateScrollBars() {
-  SetScrollExtent(SB_HORZ, extent_.cx);
-  SetScrollExtent(SB_VERT, extent_.cy);
-}
-
-// Showing or hiding a bar resizes the client area, which comes back here
-// through a nested WM_SIZE that sets both pages right. So each bar reads
-// the client area as it stands now: a size read before the other bar
-// appeared would overwrite the nested call's page with the old one.
-void TForm::SetScrollExtent(int bar, int extent) {
-  RECT client;
-  GetClientRect(Handle(), &client);
-  const LONG page = bar == SB_HORZ ? client.right : client.bottom;
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_RANGE | SIF_PAGE;
-  info.nMax = extent - 1;
-  info.nPage = static_cast<UINT>(std::max<LONG>(page, 0));
-  SetScrollInfo(Handle(), bar, &info, TRUE);
-  ScrollTo(bar, GetScrollPos(Handle(), bar));
-}
-
-void TForm::OnScroll(int bar, WORD request) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_ALL;
-  GetScrollInfo(Handle(), bar, &info);
-  int position = info.nPos;
-  switch (request) {
-    case SB_LINEUP: position -= kScrollLine; break;
-    case SB_LINEDOWN: position += kScrollLine; break;
-    case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
-    case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: return;
-  }
-  ScrollTo(bar, position);
-}
-
-void TForm::ScrollTo(int bar, int position) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_POS;
-  info.nPos = position;
-  SetScrollInfo(Handle(), bar, &info, TRUE);
-  position = GetScrollPos(Handle(), bar);  // as the bar's range allows
-  LONG& current = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
-  const int delta = static_cast<int>(current) - position;
-  if (delta == 0) return;
-  current = position;
-  ScrollWindowEx(Handle(), bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr,
-                 nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-}
-
 LRESULT TForm::ControlColours(HDC dc) {
   SetTextColor(dc, RgbOf(model_.font.Color));
   SetBkColor(dc, RgbOf(model_.color));
@@ -239,13 +180,13 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       FocusActiveControl();
       return 0;
     case WM_SIZE:
-      UpdateScrollBars();
+      scroller_.Update();
       break;
     case WM_HSCROLL:
-      OnScroll(SB_HORZ, LOWORD(wParam));
+      scroller_.OnScroll(SB_HORZ, LOWORD(wParam));
       return 0;
     case WM_VSCROLL:
-      OnScroll(SB_VERT, LOWORD(wParam));
+      scroller_.OnScroll(SB_VERT, LOWORD(wParam));
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_.MinimizeForm(*this)) return 0;

@@ -20,6 +20,7 @@
 #include "ui/controls.h"
 #include "ui/win32/handles.h"
 #include "ui/model/form_model.h"
+#include "ui/scroller.h"
 #include "ui/window_owner.h"
 #include "ui/win32/window.h"
 
@@ -73,10 +74,6 @@ class TForm : public TWindow {
   void OnActivate(bool active, bool minimised);
   void RememberFocus();
   void FocusActiveControl();
-  void UpdateScrollBars();
-  void SetScrollExtent(int bar, int extent);
-  void OnScroll(int bar, WORD request);
-  void ScrollTo(int bar, int position);
   LRESULT ControlColours(HDC dc);
 
   TWindowOwner& owner_;
@@ -85,7 +82,6 @@ class TForm : public TWindow {
   UniqueBrush brush_;
   std::vector<std::unique_ptr<TControl>> controls_;
   HWND focused_ = nullptr;
-  SIZE extent_{};  // the right and bottom edges of the controls
-  POINT scrolled_{};
+  TScroller scroller_;
   bool shown_ = false;
 };

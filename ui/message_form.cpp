@@ -13,6 +13,7 @@
 #include "ui/screen.h"
 #include "ui/win32/keyboard.h"
 #include "ui/win32/text_convert.h"
+#include "ui/win32/window_place.h"
 
 namespace {
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -130,23 +131,10 @@ int TMessageForm::ShowModal() {
   return modalResult_;
 }
 
-// Centred, truncating, with a negative offset taken as 0.
 void TMessageForm::PlaceOnMonitorOf(HWND active) {
-  RECT area{0, 0, owner_.Screen().Width(), owner_.Screen().Height()};
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (GetMonitorInfoW(MonitorFromWindow(active, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
-    area = monitor.rcMonitor;
-  }
-  RECT window;
-  GetWindowRect(Handle(), &window);
-  const int width = static_cast<int>(window.right - window.left);
-  const int height = static_cast<int>(window.bottom - window.top);
-  const int areaWidth = static_cast<int>(area.right - area.left);
-  const int areaHeight = static_cast<int>(area.bottom - area.top);
-  const int x = static_cast<int>(area.left) + std::max(0, (areaWidth - width) / 2);
-  const int y = static_cast<int>(area.top) + std::max(0, (areaHeight - height) / 2);
-  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenRect window = WindowRectOf(Handle());
+  MoveWindowTo(Handle(), CentredIn(owner_.Screen().MonitorOf(active), window.right - window.left,
+                                   window.bottom - window.top));
 }
 
 bool TMessageForm::PreviewKey(const MSG& message) {

@@ -3,8 +3,7 @@
 #include <windows.h>
 
 #include "ui/win32/handles.h"
-
-TScreen* Screen = nullptr;
+#include "ui/win32/window_place.h"
 
 namespace {
 
@@ -15,21 +14,10 @@ int ScreenPixelsPerInch() {
 
 }  // namespace
 
-TScreen::TScreen() : pixelsPerInch_(ScreenPixelsPerInch()) { Screen = this; }
-
-TScreen::~TScreen() { Screen = nullptr; }
+TScreen::TScreen() : pixelsPerInch_(ScreenPixelsPerInch()) {}
 
 int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
 int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
-
-namespace {
-
-ScreenRect ScreenRectOf(const RECT& rect) {
-  return {static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right),
-          static_cast<int>(rect.bottom)};
-}
-
-}  // namespace
 
 std::vector<MonitorArea> TScreen::Monitors() const {
   std::vector<MonitorArea> monitors;
@@ -51,4 +39,13 @@ std::vector<MonitorArea> TScreen::Monitors() const {
     monitors.push_back({screen, screen, true});
   }
   return monitors;
+}
+
+ScreenRect TScreen::MonitorOf(HWND window) const {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+    return {0, 0, Width(), Height()};
+  }
+  return ScreenRectOf(monitor.rcMonitor);
 }

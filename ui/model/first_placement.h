@@ -5,21 +5,7 @@
 
 #include <span>
 
-// A rectangle of the screen: left and top inside, right and bottom just outside.
-struct ScreenRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
-
-struct MonitorArea {
-  ScreenRect bounds;
-  ScreenRect workArea;  // without the taskbar and other docked bars
-  bool primary = false;
-};
-
-struct ScreenPoint {
-  int x = 0, y = 0;
-  bool operator==(const ScreenPoint&) const = default;
-};
+#include "ui/model/screen_area.h"
 
 // The top-left corner for a window of width x height. First the desktop's
 // centre: (DW - width) div 2 and (DH - height) div 2, a negative result
