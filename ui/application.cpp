@@ -62,11 +62,13 @@ void TApplication::Run() {
     if (IsMinimizedShow(command)) {
       ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
     } else {
+      ShowMainForm(command == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+      // The taskbar button after the main form: the user can work in the
+      // form the sooner (about a tenth of the start-up under Wine). And
       // SetWindowPos, not ShowWindow: the process's first ShowWindow may be
       // given the start-up show state in place of its own.
       SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-      ShowMainForm(command == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     }
   }
   while (!terminated_) ProcessNextMessage();
