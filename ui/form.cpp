@@ -5,29 +5,13 @@
 #include "ui/model/first_placement.h"
 #include "ui/model/scaling.h"
 #include "ui/screen.h"
-#include "ui/ui_exceptions.h"
 #include "ui/win32/font.h"
 #include "ui/win32/keyboard.h"
+#include "ui/win32/resource.h"
 #include "ui/win32/text_convert.h"
 #include "ui/win32/window_place.h"
 
 namespace {
-
-
-// The description's text, held in the resource. Resource names are
-// matched without regard to case, so "TForm1" finds "TFORM1".
-std::string_view DescriptionText(std::string_view className) {
-  const std::wstring name = WideFromUtf8(className);
-  HRSRC resource = FindResourceW(nullptr, name.c_str(), RT_RCDATA);
-  if (resource == nullptr) {
-    throw EResNotFound("Resource " + std::string(className) + " not found",
-                       __builtin_extract_return_addr(__builtin_return_address(0)));
-  }
-  HGLOBAL loaded = LoadResource(nullptr, resource);
-  const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
-  if (data == nullptr) throw Exception("Cannot load resource " + std::string(className));
-  return {static_cast<const char*>(data), SizeofResource(nullptr, resource)};
-}
 
 const TPublished* Find(std::initializer_list<TPublished> published, std::string_view name) {
   for (const TPublished& entry : published) {
@@ -47,7 +31,7 @@ void TForm::ReadDescription(std::string_view className,
                             std::initializer_list<TPublished> published) {
   std::vector<PublishedName> names;
   for (const TPublished& entry : published) names.push_back({entry.name, entry.kind});
-  model_ = ReadFormModel(DescriptionText(className), className, names);
+  model_ = ReadFormModel(RawDataResource(className), className, names);
   ScaleToScreen();
   MakeControls(published);
   CreateWindowAndControls(className);

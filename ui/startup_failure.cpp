@@ -8,7 +8,7 @@
 #include "base/exception.h"
 #include "ui/model/error_texts.h"
 #include "ui/win32/text_convert.h"
-#include "ui/ui_exceptions.h"
+#include "ui/win32/ui_exceptions.h"
 
 namespace {
 
