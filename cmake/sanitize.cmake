@@ -20,7 +20,10 @@ if(DFC_FUZZ)
     message(FATAL_ERROR "DFC_FUZZ needs clang (libFuzzer); this is ${CMAKE_CXX_COMPILER_ID}")
   endif()
   # Coverage for the fuzzer's guidance everywhere; its main only in the fuzz
-  # targets themselves (fuzz/CMakeLists.txt).
-  add_compile_options(${dfc_sanitizers} -fsanitize=fuzzer-no-link)
+  # targets themselves (fuzz/CMakeLists.txt). No vptr check: its type cache is
+  # keyed by the address of a vtable, so its branches, which the coverage
+  # sees, would change with every address-space layout and no fuzz run would
+  # repeat the last.
+  add_compile_options(${dfc_sanitizers} -fno-sanitize=vptr -fsanitize=fuzzer-no-link)
   add_link_options(${dfc_sanitizers})
 endif()

@@ -1,6 +1,7 @@
 // The settings load against a locale whose answers come from the input (a
-// load case, fuzz/load_case.h). Beyond not crashing, the records are whole
-// after a load, and a second load under the same locale leaves them alike.
+// load case, fuzz/load_case.h). Beyond not crashing, the records hold what
+// the locale answers or the fall-backs, the locale facts follow from the
+// thread's locale, and a second load under the same locale leaves them alike.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -34,29 +35,44 @@ std::optional<std::string> TextAnswer(const LoadCase& c, std::uint32_t item) {
   return found->second;
 }
 
-bool AnsweredEmpty(const LoadCase& c, std::uint32_t item) {
+// A character setting is the locale's one byte, NUL for an empty item, and
+// the fall-back for an item unanswered or longer than one byte.
+char CharAnswer(const LoadCase& c, std::uint32_t item, char fallback) {
   const std::optional<std::string> answer = TextAnswer(c, item);
-  return answer && answer->empty();
+  if (!answer || answer->size() > 1) return fallback;
+  return answer->empty() ? '\0' : answer->front();
 }
 
-void CheckRecords(const LoadCase& c) {
+// loadLocale: the thread's locale that the load ran under.
+void CheckRecords(const LoadCase& c, platform::LocaleId loadLocale) {
   FuzzCheck(LeadByteSet.none() || SystemLocale.DbcsEnabled,
             "LeadByteSet is non-empty only when DbcsEnabled");
   FuzzCheck(RegionalSettings.TwoDigitYearWindow == 50, "TwoDigitYearWindow stays 50");
-  FuzzCheck(SystemLocale.LocaleId != 0, "LocaleId is set");
-  FuzzCheck(SystemLocale.PrimaryLanguage >= 0 && SystemLocale.PrimaryLanguage <= 1023,
-            "PrimaryLanguage is the low 10 bits of a locale id");
+  FuzzCheck(SystemLocale.LocaleId == (loadLocale != 0 ? loadLocale : 0x0409),
+            "LocaleId is the thread's locale, 1033 for none");
+  FuzzCheck(SystemLocale.PrimaryLanguage ==
+                ((loadLocale & 0xFFFF) != 0 ? static_cast<std::int32_t>(loadLocale & 0x3FF) : 9),
+            "PrimaryLanguage is the low 10 bits of the locale, 9 for no language part");
+  if (c.platformId == platform::kPlatformWin32Nt) {
+    FuzzCheck(SystemLocale.DbcsEnabled == LeadByteSet.any(),
+              "on the NT family DbcsEnabled is set exactly when there are lead bytes");
+    FuzzCheck(!(SystemLocale.DbcsEnabled && SystemLocale.MidEastEnabled),
+              "on the NT family a double-byte locale is not right to left");
+    FuzzCheck(!IsWesternLanguage(SystemLocale.PrimaryLanguage) ||
+                  !(SystemLocale.DbcsEnabled || SystemLocale.MidEastEnabled),
+              "on the NT family a western language sets neither flag");
+  }
 
-  FuzzCheck((RegionalSettings.DecimalSep == '\0') == AnsweredEmpty(c, 0x0E),
-            "DecimalSep is NUL exactly when the locale holds it empty");
-  FuzzCheck((RegionalSettings.DateSep == '\0') == AnsweredEmpty(c, 0x1D),
-            "DateSep is NUL exactly when the locale holds it empty");
-  FuzzCheck((RegionalSettings.TimeSep == '\0') == AnsweredEmpty(c, 0x1E),
-            "TimeSep is NUL exactly when the locale holds it empty");
-  FuzzCheck(RegionalSettings.AmText.empty() == AnsweredEmpty(c, 0x28),
-            "AmText is empty exactly when the locale holds it empty");
-  FuzzCheck(RegionalSettings.PmText.empty() == AnsweredEmpty(c, 0x29),
-            "PmText is empty exactly when the locale holds it empty");
+  FuzzCheck(RegionalSettings.DecimalSep == CharAnswer(c, 0x0E, '.'),
+            "DecimalSep is the locale's one byte, NUL or the fall-back");
+  FuzzCheck(RegionalSettings.DateSep == CharAnswer(c, 0x1D, '/'),
+            "DateSep is the locale's one byte, NUL or the fall-back");
+  FuzzCheck(RegionalSettings.TimeSep == CharAnswer(c, 0x1E, ':'),
+            "TimeSep is the locale's one byte, NUL or the fall-back");
+  FuzzCheck(RegionalSettings.AmText == TextAnswer(c, 0x28).value_or("am"),
+            "AmText is the locale's text or the fall-back");
+  FuzzCheck(RegionalSettings.PmText == TextAnswer(c, 0x29).value_or("pm"),
+            "PmText is the locale's text or the fall-back");
   // Only era names (g) are ever taken out of a pattern.
   const std::string pattern = TextAnswer(c, 0x1F).value_or("m/d/yy");
   FuzzCheck(!RegionalSettings.DatePattern.empty() ||
@@ -91,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto load = c.reload ? ReloadRegionalSettings : LoadRegionalSettings;
   load();
-  CheckRecords(c);
+  CheckRecords(c, locale.threadLocale);
   const Records first = Current();
   load();
   FuzzCheck(Current() == first, "a second load leaves the same records");

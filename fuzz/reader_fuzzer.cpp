@@ -1,7 +1,9 @@
 // The date-time reader under random settings and a random text: the input is
 // a reading case (tests/crosscheck/reading_case.h). Beyond not crashing, the
-// value of a successful reading lies in the date range, and reading the same
-// text twice gives the same answer, bit for bit.
+// value of a successful reading is a day of the date range and a whole number
+// of milliseconds of that day, put together by the sign rule, and reading the
+// same text twice gives the same answer, bit for bit.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -14,13 +16,31 @@
 
 namespace {
 
-constexpr DateValue kFirstDay = -693593;     // 1 January 0001
-constexpr DateValue kPastLastDay = 2958466;  // 1 January 10000
+constexpr double kFirstDay = -693593;  // 1 January 0001
+constexpr double kLastDay = 2958465;   // 31 December 9999
+constexpr double kMillisecondsPerDay = 86400000;
 
 std::uint64_t Bits(DateValue value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   return bits;
+}
+
+// The time of day is added to the day from day 0 on and subtracted before
+// it, so the day is the value truncated toward zero (-1.25 is 06:00 on day
+// -1), and a value between -1 and 0 belongs to no day. Within the date range
+// a double resolves far below a millisecond, so the milliseconds are
+// recovered exactly and rebuild the value bit for bit.
+void CheckDateValue(DateValue value) {
+  FuzzCheck(std::isfinite(value), "the value is a finite number");
+  const double day = std::trunc(value);
+  FuzzCheck(day >= kFirstDay && day <= kLastDay, "the whole part is a day of the date range");
+  FuzzCheck(std::signbit(value) == (day < 0), "the value is negative exactly before day 0");
+  const double milliseconds = std::round(std::fabs(value - day) * kMillisecondsPerDay);
+  FuzzCheck(milliseconds < kMillisecondsPerDay, "the fraction is a time of day below 1");
+  const double time = milliseconds / kMillisecondsPerDay;
+  FuzzCheck(Bits(day >= 0 ? day + time : day - time) == Bits(value),
+            "the value is the day and a whole number of milliseconds, by the sign rule");
 }
 
 }  // namespace
@@ -46,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FuzzCheck(Bits(first) == Bits(second), "the same value twice, bit for bit");
-  FuzzCheck(first >= kFirstDay && first < kPastLastDay, "the value lies in the date range");
+  CheckDateValue(first);
   FuzzCheck(Bits(TextToDateTime(readingCase.text)) == Bits(first),
             "TextToDateTime returns what TryTextToDateTime gives");
   return 0;

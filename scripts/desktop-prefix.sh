@@ -6,13 +6,15 @@
 # Wine does not find by itself. Returns once the prefix's wineserver is idle.
 set -eu
 export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-created=false
-[ -f "$WINEPREFIX/system.reg" ] || created=true
 "$(dirname "$0")/wine-prefix.sh" "$WINEPREFIX"
-if $created; then
-  timeout 30 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
-  timeout 30 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
+# Written once; the marker, set only after both values, makes a run cut
+# short between them write them again.
+marker="$WINEPREFIX/.dfc-virtual-desktop"
+if [ ! -f "$marker" ]; then
+  timeout 300 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+  timeout 300 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
+  touch "$marker"
 fi
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 [ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
-timeout 60 wineserver -w
+timeout 300 wineserver -w

@@ -1,9 +1,12 @@
 #!/bin/sh
 # The longer fuzz run: builds the fuzz preset and runs every fuzz target at
 # once for the given minutes (default 10), each on a working corpus of its
-# own seeded from fuzz/corpus/<target>. Prints each target's executions and
-# what it found; findings (the inputs that crashed or broke an invariant)
+# own that grows from run to run, seeded from fuzz/corpus/<target> and
+# fuzz/regressions/<target>. Prints each target's executions and what it
+# found; findings (the inputs that crashed or broke an invariant) of this run
 # are kept in <build>/long/<target>/findings. Fails when any target found one.
+# A finding, once its cause is fixed, goes to fuzz/regressions/<target> under
+# a name that says what it shows, so that ./test replays it.
 #   scripts/fuzz-long.sh [minutes]        FUZZ_BUILD_DIR: build tree (build/fuzz)
 set -eu
 cd "$(dirname "$0")/.."
@@ -16,10 +19,14 @@ pids=""
 for corpus in fuzz/corpus/*/; do
   target=$(basename "$corpus")
   work=$build/long/$target
+  seeds=$corpus
+  [ -d "fuzz/regressions/$target" ] && seeds="$seeds fuzz/regressions/$target"
+  rm -rf "$work/findings"
   mkdir -p "$work/corpus" "$work/findings"
+  # shellcheck disable=SC2086
   "$build/fuzz/$target" -max_total_time=$((minutes * 60)) -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$work/findings/" -dict="fuzz/$target.dict" \
-    "$work/corpus" "$corpus" >"$work/log" 2>&1 &
+    "$work/corpus" $seeds >"$work/log" 2>&1 &
   pids="$pids $!:$target"
 done
 

@@ -21,6 +21,16 @@ start_x_server Xvfb -screen 0 1024x768x24
 use_prefix "$prefix"
 "$here/../../scripts/desktop-prefix.sh" "$prefix" >/dev/null
 
+# dfcheck.exe, for the driver's tests of the window program after a fix, when named.
+if [ -n "${DFC_DFCHECK_EXE:-}" ]; then
+  DFC_DFCHECK=$(windows_path "$DFC_DFCHECK_EXE")
+  export DFC_DFCHECK
+fi
+# The driver's every wait is bounded; this bound only makes sure that the
+# teardown runs before ctest's own limit (tests/e2e/CMakeLists.txt).
+status=0
 DFC_APP=$(windows_path "$app") DFC_NOFORM_APP=$(windows_path "$noform") \
 DFC_TEST_HOOK=$(windows_path "$hook") \
-  timeout 300 wine "$driver" "$@"
+  timeout 1200 wine "$driver" "$@" || status=$?
+[ "$status" -ne 124 ] || echo "the driver did not end within 1200 s" >&2
+exit "$status"

@@ -25,16 +25,16 @@ failed=""
 # prefix's own locale (another one would reset its regional overrides).
 run_suite() {
   echo "== $3 =="
-  LC_ALL=$2 WINEPREFIX=$1 timeout 300 wine "$driver" --gtest_filter="$3.*" || failed="$failed $3"
-  WINEPREFIX=$1 timeout 60 wineserver -w
+  LC_ALL=$2 WINEPREFIX=$1 timeout 1200 wine "$driver" --gtest_filter="$3.*" || failed="$failed $3"
+  WINEPREFIX=$1 timeout 300 wineserver -w
 }
 
 # desktop_of PREFIX LOCALE SIZE: the prefix's virtual desktop gets that size
 # from its next start.
 desktop_of() {
-  LC_ALL=$2 WINEPREFIX=$1 timeout 30 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' \
+  LC_ALL=$2 WINEPREFIX=$1 timeout 300 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' \
     /v Default /d "$3" /f >/dev/null
-  WINEPREFIX=$1 timeout 60 wineserver -w
+  WINEPREFIX=$1 timeout 300 wineserver -w
 }
 
 # One display holds the largest desktop and the nested server's two screens.
@@ -56,13 +56,15 @@ desktop_of "$desktop" zh_TW.UTF-8 1024x768
 # main window does not get the foreground back.
 monitors=$work/monitors
 use_prefix "$monitors"
-if [ ! -f "$monitors/system.reg" ]; then
+# The marker, set only after both values, makes a run cut short write them again.
+if [ ! -f "$monitors/.dfc-monitors" ]; then
   LC_ALL=zh_TW.UTF-8 "$here/../../scripts/wine-prefix.sh" "$monitors" >/dev/null
   for value in UseXRandR Managed; do
-    LC_ALL=zh_TW.UTF-8 WINEPREFIX=$monitors timeout 30 \
+    LC_ALL=zh_TW.UTF-8 WINEPREFIX=$monitors timeout 300 \
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v "$value" /d N /f >/dev/null
   done
-  WINEPREFIX=$monitors timeout 60 wineserver -w
+  WINEPREFIX=$monitors timeout 300 wineserver -w
+  touch "$monitors/.dfc-monitors"
 fi
 # Xinerama places the screens (-origin, for the screen after it); Wine's
 # primary monitor is the first screen, at 0,0.

@@ -13,3 +13,7 @@ std::wstring WideFromCp950(std::string_view text);
 std::wstring WideFromUtf8(std::string_view text);
 // UTF-16 to the system's ANSI code page, for the clipboard's plain text.
 std::string AnsiFromWide(std::wstring_view text);
+// Bytes in any code page, UTF-8 (65001) included, to UTF-16 and back. A
+// character that the code page lacks becomes its default character.
+std::wstring WideFromCodePage(unsigned codePage, std::string_view text);
+std::string CodePageFromWide(unsigned codePage, std::wstring_view text);

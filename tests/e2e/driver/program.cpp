@@ -22,7 +22,8 @@ std::wstring PathFromEnvironment(const wchar_t* name) {
   return std::wstring(value.data(), length);
 }
 
-Program::Program(const std::wstring& exe, std::optional<WORD> show) {
+Program::Program(const std::wstring& exe, std::optional<WORD> show,
+                 const std::wstring& arguments) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   if (show) {
@@ -30,6 +31,7 @@ Program::Program(const std::wstring& exe, std::optional<WORD> show) {
     startup.wShowWindow = *show;
   }
   std::wstring command_line = L"\"" + exe + L"\"";
+  if (!arguments.empty()) command_line += L" " + arguments;
   PROCESS_INFORMATION info{};
   if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &info)) {

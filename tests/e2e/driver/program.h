@@ -13,8 +13,10 @@ std::wstring PathFromEnvironment(const wchar_t* name);
 
 class Program {
  public:
-  // Starts `exe` as a shortcut would, with `show` as the process's start-up show state.
-  explicit Program(const std::wstring& exe, std::optional<WORD> show = std::nullopt);
+  // Starts `exe` as a shortcut would, with `show` as the process's start-up
+  // show state and `arguments` after its name on the command line.
+  explicit Program(const std::wstring& exe, std::optional<WORD> show = std::nullopt,
+                   const std::wstring& arguments = L"");
   // A program still running at the end of a test is terminated, so no test leaves it behind.
   ~Program();
   Program(const Program&) = delete;

@@ -6,8 +6,9 @@
 
 namespace e2e {
 
-// Long enough for a slow Wine start; a test waits this long only when it fails.
-inline constexpr std::chrono::milliseconds kPatience{15000};
+// Long enough for a slow Wine start on a busy machine; a test waits this
+// long only when it fails.
+inline constexpr std::chrono::milliseconds kPatience{60000};
 
 // How long a test lets the program misbehave before it concludes that an
 // input had no effect. A slower machine can only hide a fault, never fail a test.

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include "bench/gui_objects.h"
@@ -109,17 +110,23 @@ class ProgramUnderStress : public ProgramTest {
   }
 
   // Three presses of Enter at once: the second lands in the first dialog and
-  // closes it, the third presses Button1 again.
+  // closes it, the third presses Button1 again. A Ctrl+C typed after them
+  // marks their end: the program takes its input in the order typed, so once
+  // the second dialog has copied its text (and sounded), the taps have
+  // played out, however long that took.
   void PressRapidly() {
     ASSERT_TRUE(WaitForForeground(main_));
     last_press_ = "three Enters at once";
+    const std::optional<unsigned long> sounds = DefaultSounds();
+    ASSERT_TRUE(sounds.has_value());
     for (int i = 0; i < 3; ++i) {
       KeyDown(VK_RETURN);
       KeyUp(VK_RETURN);
     }
+    PressKeys({VK_CONTROL, 'C'});
     presses_ += 2;
-    // Let the taps play out before looking at what they left.
-    Pause(kQuietPeriod);
+    ASSERT_TRUE(WaitUntil([&] { return DefaultSounds() == *sounds + 1; }))
+        << "no dialog copied its text after the taps";
   }
 
   void ExpectAnswersFor(HWND dialog, const Outcome& outcome) const {

@@ -1,8 +1,9 @@
 // The runtime's default terminate handler writes the demangled name of the
 // escaping exception to the console, which pulls a 37 KB demangler into the
-// .exe. A GUI program has no console; aborting is all that handler achieves
-// here, so ours does just that. Nothing is meant to reach it: every handler's
-// exception is caught by the application object.
+// .exe. Aborting is all that handler achieves for our programs, so ours does
+// just that. Nothing is meant to reach it: each program catches every
+// exception at its outermost level (the window program in its application
+// object, dfcheck in its entry).
 #include <cstdlib>
 
 namespace __gnu_cxx {

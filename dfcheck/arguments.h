@@ -1,0 +1,27 @@
+// The command line of dfcheck.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dfcheck {
+
+enum class Action { Check, Fix, DryRun, Undo, Help, Version };
+
+struct Arguments {
+  Action action = Action::Check;
+  bool json = false;
+  bool utf8 = false;
+};
+
+// The arguments after the program's name, UTF-8. Nothing, with the reason
+// in error, for an unknown, repeated or conflicting argument.
+//   ParseArguments({"--fix", "--json"}) -> Fix with json
+//   ParseArguments({"--dry-run"}) and ParseArguments({"--fix", "--dry-run"}) -> DryRun
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, std::string& error);
+
+// The usage text, lines ended by "\n".
+std::string UsageText();
+
+}  // namespace dfcheck

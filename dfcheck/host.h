@@ -1,0 +1,67 @@
+// What dfcheck needs of the system beyond the settings load: the account it
+// runs in, text conversion, the user's locale values, the saved originals
+// and the settings broadcast. Texts are UTF-8 on this side of the seam.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dfcheck {
+
+// The values of the user's locale that a fix changes. Writing the short date
+// also rewrites the date separator and the date order from the pattern.
+enum class UserItem { ShortDate, CalendarType, DateSep, DateOrder };
+
+// Those that the system derives from the short date, and which only a
+// direct write of the stored value can set apart from it.
+constexpr bool IsDerived(UserItem item) {
+  return item == UserItem::DateSep || item == UserItem::DateOrder;
+}
+
+// The registry value names under which the user's locale keeps them, and
+// under which the saved copy keeps their originals.
+std::string_view ValueName(UserItem item);
+
+enum class Account {
+  SignedInUser,
+  ServiceAccount,  // SYSTEM, LOCAL SERVICE, NETWORK SERVICE
+  NoProfile,       // an account whose own registry is not loaded
+};
+
+// An empty text means success; otherwise it is the system's own error text.
+using Failure = std::string;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual Account CurrentAccount() = 0;
+  // Locale texts in a code page, as UTF-8.
+  virtual std::string Decode(std::string_view bytes, std::uint32_t codePage) = 0;
+
+  // The user's value of the item as stored, else as the locale gives it;
+  // nothing when neither answers.
+  virtual std::optional<std::string> UserValue(UserItem item) = 0;
+  // Through the system's locale service, which keeps the values that derive
+  // from this one in step (SetLocaleInfoW).
+  virtual Failure SetUserValue(UserItem item, const std::string& value) = 0;
+  // The stored value alone, written directly (HKCU\Control Panel\International).
+  virtual Failure SetStoredValue(UserItem item, const std::string& value) = 0;
+
+  // The saved copy of the originals; values of another kind than text are
+  // reported as a failure, not returned.
+  virtual Failure ReadSaved(std::map<UserItem, std::string>& saved) = 0;
+  virtual Failure Save(UserItem item, const std::string& value) = 0;
+  virtual Failure RemoveSaved() = 0;
+  // Where the saved copy lives, for the texts.
+  virtual std::string SavedLocation() = 0;
+
+  // Tells running programs that the regional settings changed; false when
+  // some did not answer within the bound.
+  virtual bool AnnounceChange() = 0;
+};
+
+}  // namespace dfcheck

@@ -1,0 +1,246 @@
+#include "dfcheck/report.h"
+
+#include <iterator>
+
+#include "check/date_reader.h"
+#include "dfcheck/utf8.h"
+
+namespace dfcheck {
+namespace {
+
+constexpr std::uint32_t kMessageCodePage = 950;
+
+// Direction marks and other characters that show nothing but change how
+// the text around them is laid out.
+bool IsInvisibleFormat(char32_t c) {
+  return c == 0x061C || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+// At least `digits` upper-case hex digits; printf would pull in 10 KB of the runtime.
+std::string Hex(std::uint32_t value, int digits) {
+  std::string text;
+  for (; value != 0 || digits > 0; value >>= 4, --digits) text.insert(text.begin(), "0123456789ABCDEF"[value & 0xF]);
+  return text;
+}
+
+// The user's texts in UTF-8.
+struct Texts {
+  std::string message, shortDate, dateSep, pattern, readerSep;
+};
+
+Texts Decoded(const Diagnosis& diagnosis, Host& host) {
+  const LocaleFormat& format = diagnosis.format;
+  Texts texts;
+  texts.message = host.Decode(diagnosis.outcome.message, kMessageCodePage);
+  texts.shortDate = host.Decode(format.shortDate, format.codePage);
+  texts.dateSep = host.Decode(format.dateSep, format.codePage);
+  texts.pattern = host.Decode(format.datePattern, format.codePage);
+  if (format.readerSep != '\0')
+    texts.readerSep = host.Decode(std::string(1, format.readerSep), format.codePage);
+  return texts;
+}
+
+std::string CalendarText(std::int32_t calendarType) {
+  return std::to_string(calendarType) + " (" + std::string(CalendarName(calendarType)) + ")";
+}
+
+std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts) {
+  const std::string shortDate = "short date " + Quoted(texts.shortDate);
+  switch (DateFieldOrderOf(diagnosis.format.datePattern)) {
+    case DateFieldOrder::MonthDayYear:
+      return shortDate + " puts the month first";
+    case DateFieldOrder::DayMonthYear:
+      return shortDate + " puts the day first";
+    case DateFieldOrder::YearMonthDay:
+      break;
+  }
+  return shortDate + " does not read the year first";
+}
+
+std::vector<std::string> Reasons(const Diagnosis& diagnosis, const Texts& texts) {
+  std::vector<std::string> reasons;
+  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(diagnosis, texts));
+  if (diagnosis.reasons & change::kSeparator)
+    reasons.push_back(texts.dateSep.empty() ? "the date separator is empty"
+                                            : "date separator " + Quoted(texts.dateSep) +
+                                                  " is not \"/\"");
+  if (diagnosis.reasons & change::kCalendar)
+    reasons.push_back("calendar " + CalendarText(diagnosis.format.calendarType) +
+                      " counts the year in its era");
+  return reasons;
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += between;
+    text += part;
+  }
+  return text;
+}
+
+std::string FellBackText(const Texts& texts) {
+  return "its separator " + Quoted(texts.dateSep) +
+         " is longer than one character, so the reader takes \"/\"";
+}
+
+std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
+  if (diagnosis.outcome.kind == DialogKind::Information) {
+    std::string line = "Information: " + texts.message + " (short date " +
+                       Quoted(texts.shortDate);
+    if (diagnosis.separatorFellBack) line += "; " + FellBackText(texts);
+    return line + ")";
+  }
+  std::string line = "Error: " + texts.message + " (" + Joined(Reasons(diagnosis, texts), ", ");
+  if (diagnosis.suggestion) line += "; " + SetText(*diagnosis.suggestion);
+  return line + ")";
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view utf8) {
+  std::string text = "\"";
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t c = NextCodePoint(utf8, pos);
+    if (c == '"' || c == '\\') {
+      text += '\\';
+      text += static_cast<char>(c);
+    } else if (c < 0x20 || (c >= 0x7F && c < 0xA0) || IsInvisibleFormat(c)) {
+      text += "\\u" + Hex(static_cast<std::uint32_t>(c), 4);
+    } else {
+      AppendUtf8(text, c);
+    }
+  }
+  return text + "\"";
+}
+
+std::string_view CalendarName(std::int32_t calendarType) {
+  // CAL_GREGORIAN (1) to CAL_UMALQURA (23); 13 names no calendar.
+  static constexpr std::string_view kNames[] = {
+      "",
+      "Gregorian",
+      "Gregorian, US English",
+      "Japanese Emperor Era",
+      "Taiwan",
+      "Korean Tangun Era",
+      "Hijri",
+      "Thai Buddhist",
+      "Hebrew",
+      "Gregorian, Middle East French",
+      "Gregorian, Arabic",
+      "Gregorian, transliterated English",
+      "Gregorian, transliterated French",
+      "",
+      "Japanese lunisolar",
+      "Chinese lunisolar",
+      "Saka",
+      "Lunar ETO Chinese",
+      "Lunar ETO Korean",
+      "Lunar ETO Rokuyou",
+      "Korean lunisolar",
+      "Taiwan lunisolar",
+      "Persian",
+      "Umm al-Qura",
+  };
+  constexpr auto kCount = static_cast<std::int32_t>(std::size(kNames));
+  if (calendarType <= 0 || calendarType >= kCount || kNames[calendarType].empty())
+    return "unknown";
+  return kNames[calendarType];
+}
+
+std::string SetText(const Suggestion& suggestion) {
+  std::vector<std::string> values;
+  if (suggestion.shortDate) values.push_back(Quoted(*suggestion.shortDate));
+  if (suggestion.calendarType) values.push_back("calendar " + CalendarText(*suggestion.calendarType));
+  std::string text = "set " + Joined(values, " and ");
+  if (!suggestion.verified) text += ", which the check could not confirm";
+  return text;
+}
+
+std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host) {
+  const Texts texts = Decoded(diagnosis, host);
+  const LocaleFormat& format = diagnosis.format;
+  std::vector<std::string> lines;
+  lines.push_back("Locale: " + (format.localeName.empty() ? "unnamed" : format.localeName) +
+                  " (0x" + Hex(format.localeId, 4) + ")");
+  lines.push_back("Short date: " + Quoted(texts.shortDate));
+  lines.push_back("Date separator: " + Quoted(texts.dateSep));
+  lines.push_back("Calendar: " + CalendarText(format.calendarType));
+  lines.push_back("The reader takes: pattern " + Quoted(texts.pattern) + ", separator " +
+                  Quoted(texts.readerSep));
+  if (diagnosis.separatorFellBack) lines.push_back("Note: " + FellBackText(texts));
+  for (const std::string& reason : Reasons(diagnosis, texts)) lines.push_back("Reason: " + reason);
+  if (diagnosis.suggestion) {
+    std::string line = "Suggestion: " + SetText(*diagnosis.suggestion);
+    if (diagnosis.suggestion->fallBack) line += " (no smaller change helps)";
+    lines.push_back(line);
+  }
+  lines.push_back(OutcomeLine(diagnosis, texts));
+  return lines;
+}
+
+void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host) {
+  const Texts texts = Decoded(diagnosis, host);
+  const LocaleFormat& format = diagnosis.format;
+  json.Key("outcome");
+  json.String(diagnosis.outcome.kind == DialogKind::Information ? "Information" : "Error");
+  json.Key("message");
+  json.String(texts.message);
+  json.Key("locale");
+  json.BeginObject();
+  json.Key("name");
+  json.String(format.localeName);
+  json.Key("id");
+  json.Number(format.localeId);
+  json.EndObject();
+  json.Key("shortDate");
+  json.String(texts.shortDate);
+  json.Key("separator");
+  json.String(texts.dateSep);
+  json.Key("calendar");
+  json.BeginObject();
+  json.Key("type");
+  json.Number(format.calendarType);
+  json.Key("name");
+  json.String(CalendarName(format.calendarType));
+  json.EndObject();
+  json.Key("reader");
+  json.BeginObject();
+  json.Key("pattern");
+  json.String(texts.pattern);
+  json.Key("separator");
+  json.String(texts.readerSep);
+  json.EndObject();
+  json.Key("separatorFellBack");
+  json.Bool(diagnosis.separatorFellBack);
+  json.Key("reasons");
+  json.BeginArray();
+  for (const std::string& reason : Reasons(diagnosis, texts)) json.String(reason);
+  json.EndArray();
+  json.Key("suggestion");
+  if (!diagnosis.suggestion) {
+    json.Null();
+    return;
+  }
+  const Suggestion& suggestion = *diagnosis.suggestion;
+  json.BeginObject();
+  json.Key("shortDate");
+  if (suggestion.shortDate)
+    json.String(*suggestion.shortDate);
+  else
+    json.Null();
+  json.Key("calendarType");
+  if (suggestion.calendarType)
+    json.Number(*suggestion.calendarType);
+  else
+    json.Null();
+  json.Key("verified");
+  json.Bool(suggestion.verified);
+  json.Key("fallBack");
+  json.Bool(suggestion.fallBack);
+  json.EndObject();
+}
+
+}  // namespace dfcheck

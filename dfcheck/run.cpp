@@ -1,0 +1,195 @@
+#include "dfcheck/run.h"
+
+#include <optional>
+
+#include "base/version.h"
+#include "dfcheck/arguments.h"
+#include "dfcheck/diagnosis.h"
+#include "dfcheck/fix.h"
+#include "dfcheck/json_writer.h"
+#include "dfcheck/report.h"
+#include "settings/locale_facts.h"
+#include "settings/settings_load.h"
+
+namespace dfcheck {
+namespace {
+
+int ExitCodeOf(const Diagnosis& diagnosis) {
+  return diagnosis.outcome.kind == DialogKind::Information ? kExitInformation : kExitError;
+}
+
+void Refuse(Output& output, const std::string& reason) {
+  output.exitCode = kExitCannotRun;
+  output.out.clear();
+  output.err += "dfcheck: " + reason + "\n";
+}
+
+std::string AccountRefusal(Account account) {
+  const char* const why = account == Account::ServiceAccount
+                              ? "this runs as a service account"
+                              : "this account's own settings are not loaded";
+  return std::string("the regional settings belong to each user, and ") + why +
+         ". Run dfcheck as the signed-in user, in the user's session.";
+}
+
+// What an action did or would do, told before the check's report.
+struct ActionReport {
+  const char* action = "check";
+  std::vector<std::string> lines;
+  std::vector<Write> writes;
+  bool applied = false;
+  std::optional<bool> announced;
+};
+
+std::string WriteText(const char* verb, const Write& write) {
+  return std::string(verb) + " " + std::string(ValueName(write.item)) + " " + Quoted(write.from) +
+         " -> " + Quoted(write.to);
+}
+
+std::string AnnouncedText(bool announced) {
+  return announced ? "Told the running programs of the change."
+                   : "Told the running programs of the change; not all of them answered in time.";
+}
+
+// The report of the action and then of the check; the check's outcome is the last line.
+void Report(const Arguments& arguments, const ActionReport& action, const Diagnosis& diagnosis,
+            Host& host, Output& output) {
+  output.exitCode = ExitCodeOf(diagnosis);
+  if (!arguments.json) {
+    for (const std::string& line : action.lines) output.out += line + "\n";
+    for (const std::string& line : ReportLines(diagnosis, host)) output.out += line + "\n";
+    return;
+  }
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("action");
+  json.String(action.action);
+  if (arguments.action != Action::Check) {
+    json.Key("changes");
+    json.BeginArray();
+    for (const Write& write : action.writes) {
+      json.BeginObject();
+      json.Key("setting");
+      json.String(ValueName(write.item));
+      json.Key("from");
+      json.String(write.from);
+      json.Key("to");
+      json.String(write.to);
+      json.EndObject();
+    }
+    json.EndArray();
+    json.Key("applied");
+    json.Bool(action.applied);
+    json.Key("announced");
+    if (action.announced)
+      json.Bool(*action.announced);
+    else
+      json.Null();
+  }
+  WriteDiagnosisJson(json, diagnosis, host);
+  json.EndObject();
+  output.out = json.Text() + "\n";
+}
+
+void Fix(const Arguments& arguments, Host& host, Output& output) {
+  const Diagnosis diagnosis = Diagnose();
+  ActionReport action;
+  action.action = arguments.action == Action::DryRun ? "dry-run" : "fix";
+  action.writes = PlanFix(diagnosis, host);
+  if (action.writes.empty()) {
+    action.lines.push_back("Nothing to change: the check answers Information.");
+    Report(arguments, action, diagnosis, host, output);
+    return;
+  }
+  if (arguments.action == Action::DryRun) {
+    for (const Write& write : action.writes) action.lines.push_back(WriteText("Would set", write));
+    Report(arguments, action, diagnosis, host, output);
+    return;
+  }
+
+  const Applied applied = ApplyFix(action.writes, host);
+  if (!applied.failure.empty()) {
+    Refuse(output, applied.failure + ". The earlier values are back.");
+    return;
+  }
+  if (applied.saved)
+    action.lines.push_back("Saved the earlier values under " + host.SavedLocation() + ".");
+  for (const Write& write : applied.writes) action.lines.push_back(WriteText("Set", write));
+  action.lines.push_back(AnnouncedText(applied.announced));
+  action.applied = true;
+  action.announced = applied.announced;
+  ReloadRegionalSettings();
+  Report(arguments, action, Diagnose(), host, output);
+}
+
+void UndoFix(const Arguments& arguments, Host& host, Output& output) {
+  const Undone undone = Undo(host);
+  if (!undone.failure.empty()) {
+    Refuse(output, undone.failure + ". The values before the undo are back.");
+    return;
+  }
+  ActionReport action;
+  action.action = "undo";
+  action.writes = undone.writes;
+  if (undone.nothingSaved) {
+    action.lines.push_back("Nothing to undo: " + host.SavedLocation() + " holds no saved values.");
+  } else {
+    for (const Write& write : undone.writes) action.lines.push_back(WriteText("Restored", write));
+    action.lines.push_back(AnnouncedText(undone.announced));
+    action.lines.push_back("Removed the saved copy under " + host.SavedLocation() + ".");
+    action.applied = true;
+    action.announced = undone.announced;
+  }
+  ReloadRegionalSettings();
+  Report(arguments, action, Diagnose(), host, output);
+  output.exitCode = kExitInformation;  // the undo itself succeeded, whatever the check says
+}
+
+}  // namespace
+
+Output Run(const std::vector<std::string>& args, Host& host) {
+  Output output;
+  std::string error;
+  const std::optional<Arguments> arguments = ParseArguments(args, error);
+  if (!arguments) {
+    Refuse(output, error);
+    output.err += UsageText();
+    return output;
+  }
+  output.utf8 = arguments->utf8;
+  switch (arguments->action) {
+    case Action::Help:
+      output.out = UsageText();
+      output.exitCode = kExitInformation;
+      return output;
+    case Action::Version:
+      output.out = "dfcheck " DFC_VERSION_TEXT "\n";
+      output.exitCode = kExitInformation;
+      return output;
+    default:
+      break;
+  }
+  const Account account = host.CurrentAccount();
+  if (account != Account::SignedInUser) {
+    Refuse(output, AccountRefusal(account));
+    return output;
+  }
+
+  DeterminePlatformId();
+  LoadRegionalSettings();
+  switch (arguments->action) {
+    case Action::Fix:
+    case Action::DryRun:
+      Fix(*arguments, host, output);
+      break;
+    case Action::Undo:
+      UndoFix(*arguments, host, output);
+      break;
+    default:
+      Report(*arguments, ActionReport{}, Diagnose(), host, output);
+      break;
+  }
+  return output;
+}
+
+}  // namespace dfcheck

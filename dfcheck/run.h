@@ -1,0 +1,29 @@
+// dfcheck from its arguments to its output and exit code, with the system
+// behind Host and the locale behind the platform.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dfcheck/host.h"
+
+namespace dfcheck {
+
+// 0: Information; 1: Error; 2: could not run or called wrongly, with the
+// reason on stderr and nothing on stdout.
+inline constexpr int kExitInformation = 0;
+inline constexpr int kExitError = 1;
+inline constexpr int kExitCannotRun = 2;
+
+struct Output {
+  int exitCode = kExitCannotRun;
+  std::string out;  // UTF-8, lines ended by "\n"
+  std::string err;
+  bool utf8 = false;  // --utf8: redirected output in UTF-8 whatever the console's code page
+};
+
+// Loads the regional settings as the window program does at start-up, then
+// acts on the arguments (after the program's name, UTF-8).
+Output Run(const std::vector<std::string>& args, Host& host);
+
+}  // namespace dfcheck

@@ -1,0 +1,16 @@
+// Walking UTF-8 text by code point.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The code point at pos, advancing pos past it. A byte that does not begin a
+// well-formed sequence (overlong, surrogate, beyond U+10FFFF, cut short)
+// gives U+FFFD and advances by one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+
+// Appends the code point in UTF-8.
+void AppendUtf8(std::string& text, char32_t codePoint);

@@ -1,0 +1,217 @@
+// The Host on Windows: the process token, the user's locale through
+// GetLocaleInfoW and SetLocaleInfoW, the saved copy under HKCU, and the
+// broadcast.
+#include "dfcheck/windows_host.h"
+
+#include <windows.h>
+#include <sddl.h>
+
+#include <vector>
+
+#include "ui/win32/text_convert.h"
+
+namespace dfcheck {
+namespace {
+
+constexpr wchar_t kSavedKey[] = L"Software\\DateFormatCheck";
+constexpr wchar_t kInternationalKey[] = L"Control Panel\\International";
+
+// Each window that does not answer holds the broadcast up this long; the
+// whole broadcast is given no longer than the bound. A hung thread counts
+// more than once: under Wine each thread with a window has a hidden IME
+// window beside it.
+constexpr UINT kWindowTimeoutMs = 1000;
+constexpr DWORD kAnnounceBoundMs = 5000;
+
+std::string Utf8(std::wstring_view text) { return CodePageFromWide(CP_UTF8, text); }
+std::wstring Wide(std::string_view text) { return WideFromCodePage(CP_UTF8, text); }
+
+LCTYPE LocaleType(UserItem item) {
+  switch (item) {
+    case UserItem::ShortDate:
+      return LOCALE_SSHORTDATE;
+    case UserItem::CalendarType:
+      return LOCALE_ICALENDARTYPE;
+    case UserItem::DateSep:
+      return LOCALE_SDATE;
+    case UserItem::DateOrder:
+      break;
+  }
+  return LOCALE_IDATE;
+}
+
+Failure SystemErrorText(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring message = length != 0 ? std::wstring(text, length) : std::wstring();
+  LocalFree(text);
+  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
+                              message.back() == L' ' || message.back() == L'.'))
+    message.pop_back();
+  if (message.empty()) message = L"Unknown error";
+  return Utf8(message) + " (error " + std::to_string(code) + ")";
+}
+
+class Key {
+ public:
+  Key() = default;
+  ~Key() {
+    if (key_ != nullptr) RegCloseKey(key_);
+  }
+  Key(const Key&) = delete;
+  Key& operator=(const Key&) = delete;
+  HKEY* Out() { return &key_; }
+  HKEY Get() const { return key_; }
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+// A REG_SZ value of at most 1 KB; a value of another kind or size is a failure.
+Failure ReadText(HKEY key, UserItem item, std::optional<std::string>& text) {
+  text.reset();
+  const std::wstring name = Wide(ValueName(item));
+  DWORD type = 0;
+  DWORD size = 0;
+  LSTATUS status = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
+  if (status == ERROR_FILE_NOT_FOUND) return {};
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  if (type != REG_SZ || size > 1024)
+    return "the value " + std::string(ValueName(item)) + " is not a short text";
+  // The data need not end in a NUL; the buffer has room for one.
+  std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
+  status = RegQueryValueExW(key, name.c_str(), nullptr, &type,
+                            reinterpret_cast<BYTE*>(data.data()), &size);
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  text = Utf8(std::wstring_view(data.data()));
+  return {};
+}
+
+Failure WriteText(const wchar_t* path, UserItem item, const std::string& value) {
+  Key key;
+  LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE,
+                                   nullptr, key.Out(), nullptr);
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  const std::wstring name = Wide(ValueName(item));
+  const std::wstring data = Wide(value);
+  status = RegSetValueExW(key.Get(), name.c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(data.c_str()),
+                          static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  return {};
+}
+
+// Only an account of its own has its settings loaded under HKEY_USERS.
+bool ProfileLoaded(PSID user) {
+  wchar_t* sidText = nullptr;
+  if (!ConvertSidToStringSidW(user, &sidText)) return true;  // cannot tell: let it run
+  Key key;
+  const LSTATUS status = RegOpenKeyExW(HKEY_USERS, sidText, 0, KEY_QUERY_VALUE, key.Out());
+  LocalFree(sidText);
+  return status == ERROR_SUCCESS;
+}
+
+DWORD WINAPI Broadcast(void*) {
+  DWORD_PTR result = 0;
+  const LRESULT answered =
+      SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                          SMTO_ABORTIFHUNG, kWindowTimeoutMs, &result);
+  return answered != 0 ? 1 : 0;
+}
+
+class WindowsHost final : public Host {
+ public:
+  Account CurrentAccount() override {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return Account::SignedInUser;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    const bool known =
+        size != 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size);
+    CloseHandle(token);
+    if (!known) return Account::SignedInUser;  // cannot tell: let it run
+    const PSID user = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
+    if (IsWellKnownSid(user, WinLocalSystemSid) || IsWellKnownSid(user, WinLocalServiceSid) ||
+        IsWellKnownSid(user, WinNetworkServiceSid))
+      return Account::ServiceAccount;
+    return ProfileLoaded(user) ? Account::SignedInUser : Account::NoProfile;
+  }
+
+  std::string Decode(std::string_view bytes, std::uint32_t codePage) override {
+    return Utf8(WideFromCodePage(codePage, bytes));
+  }
+
+  std::optional<std::string> UserValue(UserItem item) override {
+    Key key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kInternationalKey, 0, KEY_QUERY_VALUE, key.Out()) ==
+        ERROR_SUCCESS) {
+      std::optional<std::string> stored;
+      if (ReadText(key.Get(), item, stored).empty() && stored) return stored;
+    }
+    wchar_t value[256];
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleType(item), value, 256);
+    if (length <= 0) return std::nullopt;
+    return Utf8(std::wstring_view(value, static_cast<std::size_t>(length - 1)));
+  }
+
+  Failure SetUserValue(UserItem item, const std::string& value) override {
+    if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleType(item), Wide(value).c_str())) return {};
+    return SystemErrorText(GetLastError());
+  }
+
+  Failure SetStoredValue(UserItem item, const std::string& value) override {
+    return WriteText(kInternationalKey, item, value);
+  }
+
+  Failure ReadSaved(std::map<UserItem, std::string>& saved) override {
+    saved.clear();
+    Key key;
+    const LSTATUS status =
+        RegOpenKeyExW(HKEY_CURRENT_USER, kSavedKey, 0, KEY_QUERY_VALUE, key.Out());
+    if (status == ERROR_FILE_NOT_FOUND) return {};
+    if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+    for (const UserItem item : {UserItem::ShortDate, UserItem::CalendarType, UserItem::DateSep,
+                                UserItem::DateOrder}) {
+      std::optional<std::string> value;
+      const Failure failure = ReadText(key.Get(), item, value);
+      if (!failure.empty()) return "in the saved copy, " + failure;
+      if (value) saved[item] = *value;
+    }
+    return {};
+  }
+
+  Failure Save(UserItem item, const std::string& value) override {
+    return WriteText(kSavedKey, item, value);
+  }
+
+  Failure RemoveSaved() override {
+    const LSTATUS status = RegDeleteKeyW(HKEY_CURRENT_USER, kSavedKey);
+    if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
+    return SystemErrorText(static_cast<DWORD>(status));
+  }
+
+  std::string SavedLocation() override { return "HKCU\\Software\\DateFormatCheck"; }
+
+  bool AnnounceChange() override {
+    // On a thread of its own, so that its bound holds however many windows are slow.
+    const HANDLE thread = CreateThread(nullptr, 0, Broadcast, nullptr, 0, nullptr);
+    if (thread == nullptr) return false;
+    DWORD answered = 0;
+    const bool ended = WaitForSingleObject(thread, kAnnounceBoundMs) == WAIT_OBJECT_0;
+    if (ended) GetExitCodeThread(thread, &answered);
+    CloseHandle(thread);
+    return ended && answered != 0;
+  }
+};
+
+}  // namespace
+
+Host& SystemHost() {
+  static WindowsHost host;
+  return host;
+}
+
+}  // namespace dfcheck

@@ -1,0 +1,58 @@
+#include "dfcheck/arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using dfcheck::Action;
+
+TEST(Arguments, TakesEachActionWithItsOptions) {
+  const struct {
+    std::vector<std::string> args;
+    Action action;
+    bool json, utf8;
+  } kCases[] = {
+      {{}, Action::Check, false, false},
+      {{"--json"}, Action::Check, true, false},
+      {{"--utf8", "--json"}, Action::Check, true, true},
+      {{"--fix"}, Action::Fix, false, false},
+      {{"--fix", "--dry-run"}, Action::DryRun, false, false},
+      {{"--dry-run", "--json"}, Action::DryRun, true, false},
+      {{"--undo", "--utf8"}, Action::Undo, false, true},
+      {{"--help"}, Action::Help, false, false},
+      {{"/?"}, Action::Help, false, false},
+      {{"--version", "--utf8"}, Action::Version, false, true},
+  };
+  for (const auto& c : kCases) {
+    std::string trace;
+    for (const std::string& arg : c.args) trace += arg + " ";
+    SCOPED_TRACE(trace);
+    std::string error;
+    const auto arguments = dfcheck::ParseArguments(c.args, error);
+    ASSERT_TRUE(arguments.has_value()) << error;
+    EXPECT_EQ(arguments->action, c.action);
+    EXPECT_EQ(arguments->json, c.json);
+    EXPECT_EQ(arguments->utf8, c.utf8);
+  }
+}
+
+TEST(Arguments, RefusesUnknownRepeatedAndConflictingArguments) {
+  const std::vector<std::string> kCases[] = {
+      {"--fixx"}, {"fix"},  {"-fix"},           {"--FIX"},          {""},
+      {"/h"},     {"--fix", "--fix"},           {"--fix", "--undo"}, {"--dry-run", "--undo"},
+      {"--help", "--fix"},  {"--version", "--json"}, {"/?", "--help"}, {"--json", "--json"},
+  };
+  for (const auto& args : kCases) {
+    std::string trace;
+    for (const std::string& arg : args) trace += arg + " ";
+    SCOPED_TRACE(trace);
+    std::string error;
+    EXPECT_FALSE(dfcheck::ParseArguments(args, error).has_value());
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#!/bin/sh
+# --fix, --dry-run and --undo in an en-US prefix of their own, from an odd
+# format of the user's: the registry before and after each.
+#
+# fix_and_undo.sh DFCHECK.exe FIX_WITH_LISTENERS.exe
+set -eu
+dfcheck=$1 listeners=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+
+# Windows without a display, so that the test's windows can hear the broadcast.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+wineserver -w
+
+# Day first, quoted text and a non-ASCII letter, beside a separator that is not its own.
+# Imported from a file: Wine would take a command line's é in the C locale's charset.
+odd="dd 'de' MMMM 'é' yy"
+python3 - "$work/odd.reg" "$odd" <<'PYTHON'
+import sys
+text = ('Windows Registry Editor Version 5.00\r\n\r\n'
+        '[HKEY_CURRENT_USER\\Control Panel\\International]\r\n'
+        '"sShortDate"="%s"\r\n"sDate"="~"\r\n"iDate"="1"\r\n' % sys.argv[2])
+open(sys.argv[1], 'wb').write(b'\xff\xfe' + text.encode('utf-16-le'))
+PYTHON
+(cd "$work" && wine reg import odd.reg >/dev/null 2>&1) || fail "reg import"
+wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
+export_international before.reg
+
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\")"
+expect_run 1 "" --dry-run
+grep -qF "Would set sShortDate \"$odd\" -> \"yy/MM/dd\"" "$work/out" || fail "--dry-run: no plan"
+expect_unchanged_since before.reg "--dry-run"
+for args in --frobnicate "--fix --undo" "--fix --fix" "--help --json" "fix"; do
+  # shellcheck disable=SC2086
+  expect_refusal $args
+  grep -q '^Usage: dfcheck' "$work/err" || fail "$args: no usage"
+  expect_unchanged_since before.reg "$args"
+done
+
+# The fix, with a window that hears the broadcast and one that never answers.
+wine "$listeners" "$dfcheck" | tr -d '\r' || fail "--fix with the test windows"
+[ "$(international sShortDate)" = "yy/MM/dd" ] || fail "--fix: sShortDate is not yy/MM/dd"
+[ "$(saved sShortDate)" = "$odd" ] || fail "--fix: the original short date was not saved"
+[ "$(saved sDate)" = "~" ] || fail "--fix: the original separator was not saved"
+expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yy/MM/dd\")"
+expect_json Information
+
+# The user sets another format; a second fix keeps the first original.
+wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/dev/null
+expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\")" --fix
+[ "$(saved sShortDate)" = "$odd" ] || fail "second --fix: the first original is gone"
+
+expect_run 0 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\")" --undo
+expect_unchanged_since before.reg "--undo"
+expect_run 0 "" --undo
+grep -q '^Nothing to undo' "$work/out" || fail "second --undo: does not say that nothing is saved"

@@ -1,0 +1,73 @@
+# Shared steps of the dfcheck scripts under Wine. The caller's environment
+# names the prefix and the locale; every Wine command runs under both.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# run_dfcheck ARGS...: runs dfcheck.exe ($dfcheck) with its output in
+# $work/out and $work/err, Wine's line ends removed; sets $code.
+run_dfcheck() {
+  code=0
+  wine "$dfcheck" "$@" >"$work/out.raw" 2>"$work/err.raw" || code=$?
+  tr -d '\r' <"$work/out.raw" >"$work/out"
+  tr -d '\r' <"$work/err.raw" >"$work/err"
+  echo "--- dfcheck $* (exit $code)"
+  cat "$work/out" "$work/err"
+}
+
+# expect_run EXIT LAST_LINE ARGS...: the exit code, nothing on stderr and,
+# unless LAST_LINE is empty, the last line of stdout exactly.
+expect_run() {
+  want_code=$1 want_line=$2
+  shift 2
+  run_dfcheck "$@"
+  [ "$code" = "$want_code" ] || fail "dfcheck $*: exit code $code, not $want_code"
+  [ ! -s "$work/err" ] || fail "dfcheck $*: wrote to stderr"
+  [ -z "$want_line" ] || [ "$(tail -n 1 "$work/out")" = "$want_line" ] ||
+    fail "dfcheck $*: last line is not: $want_line"
+}
+
+# expect_refusal ARGS...: exit code 2, the reason on stderr, nothing on stdout.
+expect_refusal() {
+  run_dfcheck "$@"
+  [ "$code" = 2 ] || fail "dfcheck $*: exit code $code, not 2"
+  [ ! -s "$work/out" ] || fail "dfcheck $*: wrote to stdout"
+  [ -s "$work/err" ] || fail "dfcheck $*: gave no reason"
+}
+
+# expect_json OUTCOME: --json gives one line of ASCII that parses, with that outcome.
+expect_json() {
+  run_dfcheck --json
+  [ "$(wc -l <"$work/out")" = 1 ] || fail "--json: not one line"
+  LC_ALL=C grep -q '[^ -~]' "$work/out" && fail "--json: not plain ASCII"
+  python3 -c 'import json, sys; d = json.load(sys.stdin); sys.exit(d["outcome"] != sys.argv[1])' \
+    "$1" <"$work/out" || fail "--json: does not parse, or its outcome is not $1"
+}
+
+# value KEY NAME: a text value as the registry holds it, read from an
+# export: the command line's output would pass through the C locale.
+value() {
+  (cd "$work" && wine reg export "$1" value.reg /y >/dev/null 2>&1) || return 0
+  python3 - "$work/value.reg" "$2" <<'PYTHON'
+import sys
+prefix = '"%s"="' % sys.argv[2]
+for line in open(sys.argv[1], encoding='utf-16').read().splitlines():
+    if line.startswith(prefix):
+        print(line[len(prefix):-1].replace('\\"', '"').replace('\\\\', '\\'))
+PYTHON
+}
+international() { value 'HKCU\Control Panel\International' "$1"; }
+saved() { value 'HKCU\Software\DateFormatCheck' "$1"; }
+# The whole of the user's regional settings, as a file to compare byte for byte.
+export_international() {
+  (cd "$work" && wine reg export 'HKCU\Control Panel\International' "$1" /y >/dev/null) ||
+    fail "reg export"
+}
+expect_unchanged_since() {
+  export_international now.reg
+  cmp -s "$work/$1" "$work/now.reg" || fail "$2: the regional settings changed"
+  wine reg query 'HKCU\Software\DateFormatCheck' >/dev/null 2>&1 && fail "$2: a saved copy appeared"
+  return 0
+}
