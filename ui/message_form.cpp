@@ -1,21 +1,19 @@
 #include "ui/message_form.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "base/exception.h"
-#include "ui/win32/child_window.h"
-#include "ui/win32/clipboard.h"
-#include "ui/win32/font.h"
 #include "ui/model/message_copy_text.h"
 #include "ui/model/message_layout.h"
 #include "ui/model/scaling.h"
 #include "ui/screen.h"
+#include "ui/win32/child_window.h"
+#include "ui/win32/clipboard.h"
+#include "ui/win32/disabled_windows.h"
+#include "ui/win32/font.h"
 #include "ui/win32/keyboard.h"
 #include "ui/win32/text_convert.h"
 #include "ui/win32/window_place.h"
 
 namespace {
+
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 const wchar_t kOkCaption[] = L"OK";
@@ -32,35 +30,6 @@ UniqueFont MessageFont(const TScreen& screen) {
   fallback.Height = -ScaleBy(8, screen.PixelsPerInch(), 72);
   return CreateFontOf(fallback);
 }
-
-// The thread's other enabled, visible top-level windows, disabled for the
-// object's lifetime.
-class DisabledWindows {
- public:
-  explicit DisabledWindows(HWND keep) : keep_(keep) {
-    EnumThreadWindows(GetCurrentThreadId(), &Disable, reinterpret_cast<LPARAM>(this));
-  }
-  ~DisabledWindows() {
-    for (HWND window : disabled_) {
-      if (IsWindow(window)) EnableWindow(window, TRUE);
-    }
-  }
-  DisabledWindows(const DisabledWindows&) = delete;
-  DisabledWindows& operator=(const DisabledWindows&) = delete;
-
- private:
-  static BOOL CALLBACK Disable(HWND window, LPARAM self) {
-    auto* windows = reinterpret_cast<DisabledWindows*>(self);
-    if (window != windows->keep_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
-      EnableWindow(window, FALSE);
-      windows->disabled_.push_back(window);
-    }
-    return TRUE;
-  }
-
-  HWND keep_;
-  std::vector<HWND> disabled_;
-};
 
 }  // namespace
 
