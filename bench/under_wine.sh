@@ -10,7 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 prefix=$(realpath -m "$1") build=$(realpath "$2")
 
-startup_rounds=40 presses=1000 reloads=100
+startup_rounds=40 startup_pairs=40 presses=1000 reloads=100 fixes=10
 
 # One locale for every Wine command: a Wine process started under another
 # locale than the prefix's resets the user's regional overrides.
@@ -24,6 +24,8 @@ windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 program=$(windows_path "$build/app/DateFormatCheck.exe")
 minimal=$(windows_path "$build/bench/minimal_window.exe")
 themed=$(windows_path "$build/bench/themed_window.exe")
+dfcheck=$(windows_path "$build/dfcheck/dfcheck.exe")
+minimal_console=$(windows_path "$build/bench/minimal_console.exe")
 
 echo "load: ReloadRegionalSettings with the real national-language services" >&2
 timeout 300 wine "$build/bench/load_bench.exe"
@@ -32,3 +34,7 @@ timeout 900 wine "$build/bench/shell_bench.exe" startup "$startup_rounds" "$prog
   "$themed"
 echo "presses: $presses presses, then $reloads settings-change broadcasts" >&2
 timeout 900 wine "$build/bench/shell_bench.exe" presses "$presses" "$reloads" "$program"
+echo "dfcheck: start to exit beside the minimal console program, $startup_pairs pairs" >&2
+timeout 900 wine "$build/bench/console_bench.exe" startup "$startup_pairs" "$dfcheck" "$minimal_console"
+echo "dfcheck --fix: $fixes runs, then $fixes with a window that never answers" >&2
+timeout 900 wine "$build/bench/console_bench.exe" fix "$fixes" "$dfcheck"

@@ -5,3 +5,5 @@ add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE _WIN32_WIN
 # Small enough to mail: unused sections dropped, symbols stripped.
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -s)
+# Reproducible: the linker otherwise stamps the build time into the PE header.
+add_link_options(-Wl,--no-insert-timestamp)

@@ -1,5 +1,6 @@
 #include "fuzz/load_case.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/crosscheck/case_lines.h"
@@ -69,3 +70,5 @@ LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale) {
     locale.SetCalendar(calendar.first, calendar.second, std::move(values));
   return c;
 }
+
+Records CurrentRecords() { return {RegionalSettings, SystemLocale, LeadByteSet}; }

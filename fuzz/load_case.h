@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/regional_settings.h"
 #include "tests/support/fake_locale.h"
 
 struct LoadCase {
@@ -30,3 +31,12 @@ struct LoadCase {
 
 // Fills locale with the case's answers.
 LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale);
+
+// The three records as they stand, to compare.
+struct Records {
+  TRegionalSettings settings;
+  TSystemLocale locale;
+  TLeadByteSet leadBytes;
+  bool operator==(const Records&) const = default;
+};
+Records CurrentRecords();

@@ -17,15 +17,6 @@
 
 namespace {
 
-struct Records {
-  TRegionalSettings settings;
-  TSystemLocale locale;
-  TLeadByteSet leadBytes;
-  bool operator==(const Records&) const = default;
-};
-
-Records Current() { return {RegionalSettings, SystemLocale, LeadByteSet}; }
-
 // What a text item gives the load: the answer, when it fits the buffer.
 std::optional<std::string> TextAnswer(const LoadCase& c, std::uint32_t item) {
   const auto found = c.items.find(item);
@@ -108,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto load = c.reload ? ReloadRegionalSettings : LoadRegionalSettings;
   load();
   CheckRecords(c, locale.threadLocale);
-  const Records first = Current();
+  const Records first = CurrentRecords();
   load();
-  FuzzCheck(Current() == first, "a second load leaves the same records");
+  FuzzCheck(CurrentRecords() == first, "a second load leaves the same records");
   return 0;
 }

@@ -12,6 +12,19 @@ int ScreenPixelsPerInch() {
   return GetDeviceCaps(dc, LOGPIXELSY);
 }
 
+// A named CALLBACK, not a lambda: in a 32-bit build a lambda converts only
+// to a cdecl function pointer, and EnumDisplayMonitors calls stdcall.
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    reinterpret_cast<std::vector<MonitorArea>*>(list)->push_back(
+        {ScreenRectOf(info.rcMonitor), ScreenRectOf(info.rcWork),
+         (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 TScreen::TScreen() : pixelsPerInch_(ScreenPixelsPerInch()) {}
@@ -21,19 +34,7 @@ int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
 
 std::vector<MonitorArea> TScreen::Monitors() const {
   std::vector<MonitorArea> monitors;
-  EnumDisplayMonitors(
-      nullptr, nullptr,
-      [](HMONITOR monitor, HDC, LPRECT, LPARAM list) -> BOOL {
-        MONITORINFO info{};
-        info.cbSize = sizeof info;
-        if (GetMonitorInfoW(monitor, &info)) {
-          reinterpret_cast<std::vector<MonitorArea>*>(list)->push_back(
-              {ScreenRectOf(info.rcMonitor), ScreenRectOf(info.rcWork),
-               (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&monitors));
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
   if (monitors.empty()) {
     const ScreenRect screen{0, 0, Width(), Height()};
     monitors.push_back({screen, screen, true});

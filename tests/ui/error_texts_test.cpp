@@ -23,16 +23,21 @@ TEST(ReportedMessage, AddsAPeriodOnlyAfterACharacterThatSortsAfterIt) {
   }
 }
 
+// The address is written as wide as a pointer, as %p writes it.
+constexpr bool k64Bit = sizeof(void*) == 8;
+
 TEST(StartupErrorText, NamesTheClassModuleAndAddressBeforeTheMessage) {
-  EXPECT_EQ(StartupErrorText(L"EResNotFound", L"DateFormatCheck.exe", 0x140001A2B,
+  EXPECT_EQ(StartupErrorText(L"EResNotFound", L"DateFormatCheck.exe", 0x401A2B,
                              L"Resource TForm1 not found"),
-            L"Exception EResNotFound in module DateFormatCheck.exe at 0000000140001A2B.\n"
-            L"Resource TForm1 not found.");
+            std::wstring(L"Exception EResNotFound in module DateFormatCheck.exe at ") +
+                (k64Bit ? L"0000000000401A2B" : L"00401A2B") +
+                L".\nResource TForm1 not found.");
 }
 
 TEST(StartupErrorText, AddsNoSecondPeriod) {
   EXPECT_EQ(StartupErrorText(L"Exception", L"x.exe", 0, L"Stopped."),
-            L"Exception Exception in module x.exe at 0000000000000000.\nStopped.");
+            std::wstring(L"Exception Exception in module x.exe at ") +
+                (k64Bit ? L"0000000000000000" : L"00000000") + L".\nStopped.");
 }
 
 }  // namespace

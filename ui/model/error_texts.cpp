@@ -7,7 +7,7 @@ std::wstring ReportedMessage(std::wstring message) {
 
 std::wstring StartupErrorText(std::wstring_view className, std::wstring_view moduleName,
                               std::uintptr_t address, std::wstring_view message) {
-  std::wstring hex(16, L'0');  // the address as 16 upper-case hex digits
+  std::wstring hex(2 * sizeof address, L'0');  // upper-case hex digits, as wide as a pointer
   for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, address >>= 4)
     *digit = L"0123456789ABCDEF"[address & 0xF];
   std::wstring text = L"Exception ";

@@ -1,0 +1,146 @@
+#!/bin/sh
+# Checks the release zips that ./package wrote into DIST from the build
+# trees under BUILD_ROOT: the files in each zip and their checksums, the
+# programs' imports, machine and version resource, the readme's encoding, a
+# second build giving the same bytes, and both programs running from the
+# unpacked folder in a fresh Wine prefix. Ends with "N passed, N failed".
+#
+# check_package.sh BUILD_ROOT DIST
+set -eu
+[ $# -eq 2 ] || { echo "usage: $0 BUILD_ROOT DIST" >&2; exit 2; }
+build_root=$(cd "$1" && pwd) dist=$(cd "$2" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$build_root/package-check
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_root/windows/CMakeCache.txt")
+version_info=$build_root/windows/tests/release/version_info.exe
+programs="DateFormatCheck.exe dfcheck.exe"
+contents="$programs README.txt SHA256SUMS"
+# Windows' own DLLs: a program that needs any other does not start on a bare Windows.
+system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ntdll.dll"
+system_dlls="$system_dlls ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll version.dll "
+
+# One locale for every Wine command of a prefix (see tests/wine).
+export LC_ALL=zh_TW.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+passed=0 failed=0
+check() {  # check DESCRIPTION COMMAND...: one named check, its output shown on failure
+  description=$1
+  shift
+  if output=$("$@" 2>&1); then
+    passed=$((passed + 1))
+    echo "ok: $description"
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $description"
+    printf '%s\n' "$output" | sed 's/^/  /' | head -40
+  fi
+}
+
+listed_exactly() {  # the zip's names, in order
+  actual=$(unzip -Z1 "$1" | tr '\n' ' ')
+  [ "$actual" = "$contents " ] || { echo "holds: $actual"; return 1; }
+}
+
+checksums_match() {
+  (cd "$1" && sha256sum --strict -c SHA256SUMS) || return 1
+  named=$(awk '{ print $2 }' "$1/SHA256SUMS" | tr '\n' ' ')
+  expected=$(printf '%s ' $programs README.txt)
+  [ "$named" = "$expected" ] || { echo "SHA256SUMS names: $named"; return 1; }
+}
+
+imports_windows_only() {  # imports_windows_only EXE MAGIC
+  dump=$(x86_64-w64-mingw32-objdump -p "$1")
+  printf '%s\n' "$dump" | grep -q "^Magic.*($2)" || { echo "not $2"; return 1; }
+  for dll in $(printf '%s\n' "$dump" | awk '/DLL Name:/ { print tolower($3) }'); do
+    case $system_dlls in
+      *" $dll "*) ;;
+      *) echo "imports $dll"; return 1 ;;
+    esac
+  done
+}
+
+carries_version() {  # carries_version EXE, under the current prefix
+  read=$(wine "$version_info" "$1" | iconv -f UTF-16LE -t UTF-8) || return 1
+  printf '%s\n' "$read"
+  name=$(basename "$1")
+  for line in "Fixed FileVersion=$version.0" "Fixed ProductVersion=$version.0" \
+              "FileVersion=$version.0" "ProductVersion=$version.0" \
+              "OriginalFilename=$name" "CompanyName=雲杉工坊" "LegalCopyright=© 2026 雲杉工坊"; do
+    printf '%s\n' "$read" | grep -qxF "$line" || { echo "missing: $line"; return 1; }
+  done
+}
+
+readme_is_utf8_crlf() {
+  [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = efbbbf ] || { echo "no byte-order mark"; return 1; }
+  iconv -f UTF-8 -t UTF-8 "$1" >/dev/null || return 1
+  # Every line ends in CR LF, and no CR stands elsewhere.
+  [ "$(tr -cd '\n' <"$1" | wc -c)" -gt 0 ] || return 1
+  [ "$(tr -cd '\r' <"$1" | wc -c)" -eq "$(tr -cd '\n' <"$1" | wc -c)" ] || { echo "a bare CR or LF"; return 1; }
+  ! grep -q "$(printf '\r')." "$1" || { echo "a CR inside a line"; return 1; }
+  [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ] || { echo "no CR LF at the end"; return 1; }
+  grep -q "^DateFormatCheck $version " "$1" || { echo "no version $version"; return 1; }
+}
+
+window_program_runs() {  # window_program_runs FOLDER PREFIX SCREENSHOT_DIR
+  WINEARCH=win64 "$source_dir/tests/e2e/smoke_run.sh" "$2" "$1/DateFormatCheck.exe" "$3"
+}
+
+console_program_runs() {  # console_program_runs EXE, under the current prefix (zh-TW)
+  out=$work/dfcheck-output
+  wine "$1" --version >"$out" || { echo "--version: exit code $?"; return 1; }
+  [ "$(tr -d '\r' <"$out")" = "dfcheck $version" ] || { cat "$out"; return 1; }
+  status=0
+  wine "$1" --utf8 >"$out" || status=$?
+  cat "$out"
+  [ "$status" -eq 0 ] || { echo "exit code $status"; return 1; }
+  [ "$(tr -d '\r' <"$out" | tail -n 1)" = 'Information: yyyy/mm/dd 可以操作 (short date "yyyy/M/d")' ]
+}
+
+for arch in win64 win32; do
+  zip=$dist/DateFormatCheck-$version-$arch.zip
+  case $arch in
+    win64) magic=PE32+ ;;
+    win32) magic=PE32 ;;
+  esac
+  check "$arch: $zip exists" test -f "$zip"
+  [ -f "$zip" ] || continue
+  check "$arch: the zip holds exactly $contents" listed_exactly "$zip"
+
+  # Unpacked into a folder of its own, next to a fresh prefix with nothing of ours.
+  folder=$work/$arch/DateFormatCheck
+  prefix=$work/$arch/prefix
+  rm -rf "$work/$arch"
+  mkdir -p "$folder"
+  unzip -q "$zip" -d "$folder"
+  check "$arch: SHA256SUMS matches the files" checksums_match "$folder"
+  check "$arch: README.txt is UTF-8 with a byte-order mark and CR LF" readme_is_utf8_crlf "$folder/README.txt"
+  for program in $programs; do
+    check "$arch: $program is $magic and imports only Windows' own DLLs" \
+      imports_windows_only "$folder/$program" "$magic"
+  done
+  # A 64-bit prefix for both: the 32-bit programs run there as on a 64-bit
+  # Windows (the 32-bit build's own tests use 32-bit prefixes).
+  check "$arch: DateFormatCheck.exe runs from the unpacked folder in a fresh prefix" \
+    window_program_runs "$folder" "$prefix" "$work/$arch/screenshots"
+  export WINEPREFIX="$prefix"
+  check "$arch: dfcheck.exe runs from the unpacked folder in the same prefix" \
+    console_program_runs "$folder/dfcheck.exe"
+  for program in $programs; do
+    check "$arch: $program carries version $version" carries_version "$folder/$program"
+  done
+  timeout 20 wineserver -k 2>/dev/null || true
+  unset WINEPREFIX
+done
+
+# The same commit built again in other build trees.
+repro=$work/second-build
+rm -rf "$repro"
+"$source_dir/package" "$repro" "$repro/dist" >/dev/null
+for arch in win64 win32; do
+  name=DateFormatCheck-$version-$arch.zip
+  check "$arch: a second build gives the same bytes" cmp "$dist/$name" "$repro/dist/$name"
+done
+
+echo "package: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] || exit 1
+# A Wine prefix takes over a gigabyte; what failed stays for a look.
+rm -rf "$work"
