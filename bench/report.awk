@@ -65,6 +65,19 @@ END {
       "minimal window " fig("minimal_bytes", "%d") " bytes; imports " \
       (has("exe_imports") ? text["exe_imports"] : "–"),
       "≤ 256 KiB", has("exe_bytes") ? verdict(v["exe_bytes"] <= 262144) : "–")
+  row("dfcheck.exe start to exit (median)", ms("dfcheck_start_ms"),
+      "minimal console program " ms("minimal_console_start_ms") ", median ratio " \
+      fig("dfcheck_start_ratio", "%.3f"), "ratio ≤ 1.10",
+      has("dfcheck_start_ratio") ? verdict(v["dfcheck_start_ratio"] <= 1.10) : "–")
+  row("dfcheck.exe", has("dfcheck_bytes") ? sprintf("%d bytes", v["dfcheck_bytes"]) : "–",
+      "minimal console " fig("minimal_console_bytes", "%d") " bytes; imports " \
+      (has("dfcheck_imports") ? text["dfcheck_imports"] : "–"),
+      "≤ 200 KiB", has("dfcheck_bytes") ? verdict(v["dfcheck_bytes"] <= 204800) : "–")
+  row("dfcheck --fix with a window that never answers (median, slowest)",
+      ms("fix_hung_ms") ", " ms("fix_hung_max_ms"),
+      "without it " ms("fix_ms") "; the broadcast's bound " ms("fix_bound_ms"),
+      "slowest ≤ bound + 10%",
+      has("fix_hung_max_ms") ? verdict(v["fix_hung_max_ms"] <= 1.1 * v["fix_bound_ms"]) : "–")
   row("GUI objects at start", counts("objects_start"), objects_note, "", "")
   for (n = 1; has("objects_press" n "_gdi"); n *= 10)
     row("GUI objects after press " n, counts("objects_press" n), "", "", "")

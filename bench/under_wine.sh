@@ -10,7 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 prefix=$(realpath -m "$1") build=$(realpath "$2")
 
-startup_pairs=40 presses=1000 reloads=100
+startup_pairs=40 presses=1000 reloads=100 fixes=10
 
 # One locale for every Wine command: a Wine process started under another
 # locale than the prefix's resets the user's regional overrides.
@@ -23,6 +23,8 @@ scripts/desktop-prefix.sh "$prefix" >&2
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 program=$(windows_path "$build/app/DateFormatCheck.exe")
 minimal=$(windows_path "$build/bench/minimal_window.exe")
+dfcheck=$(windows_path "$build/dfcheck/dfcheck.exe")
+minimal_console=$(windows_path "$build/bench/minimal_console.exe")
 
 echo "load: ReloadRegionalSettings with the real national-language services" >&2
 timeout 300 wine "$build/bench/load_bench.exe"
@@ -30,3 +32,7 @@ echo "start-up: DateFormatCheck and the minimal window in turn, $startup_pairs p
 timeout 900 wine "$build/bench/shell_bench.exe" startup "$startup_pairs" "$program" "$minimal"
 echo "presses: $presses presses, then $reloads settings-change broadcasts" >&2
 timeout 900 wine "$build/bench/shell_bench.exe" presses "$presses" "$reloads" "$program"
+echo "dfcheck: start to exit beside the minimal console program, $startup_pairs pairs" >&2
+timeout 900 wine "$build/bench/console_bench.exe" startup "$startup_pairs" "$dfcheck" "$minimal_console"
+echo "dfcheck --fix: $fixes runs, then $fixes with a window that never answers" >&2
+timeout 900 wine "$build/bench/console_bench.exe" fix "$fixes" "$dfcheck"

@@ -4,11 +4,7 @@
 
 namespace {
 
-void AppendUnicodeEscape(std::string& text, unsigned unit) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  text += "\\u";
-  for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(unit >> shift) & 0xF];
-}
+bool OutsidePrintableAscii(char32_t c) { return c < 0x20 || c >= 0x7F; }
 
 }  // namespace
 
@@ -72,23 +68,19 @@ void JsonWriter::Null() {
   text_ += "null";
 }
 
-void JsonWriter::Escaped(std::string_view text) {
-  text_ += '"';
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const char32_t c = NextCodePoint(text, pos);
-    if (c == '"' || c == '\\') {
-      text_ += '\\';
-      text_ += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7F) {
-      text_ += static_cast<char>(c);
-    } else if (c < 0x10000) {
-      AppendUnicodeEscape(text_, static_cast<unsigned>(c));
-    } else {  // a surrogate pair
-      const char32_t offset = c - 0x10000;
-      AppendUnicodeEscape(text_, 0xD800 + static_cast<unsigned>(offset >> 10));
-      AppendUnicodeEscape(text_, 0xDC00 + static_cast<unsigned>(offset & 0x3FF));
-    }
-  }
-  text_ += '"';
+void JsonWriter::Escaped(std::string_view text) { text_ += EscapedText(text, OutsidePrintableAscii); }
+
+void JsonWriter::StringMember(std::string_view key, std::string_view text) {
+  Key(key);
+  String(text);
+}
+
+void JsonWriter::NumberMember(std::string_view key, std::int64_t value) {
+  Key(key);
+  Number(value);
+}
+
+void JsonWriter::BoolMember(std::string_view key, bool value) {
+  Key(key);
+  Bool(value);
 }

@@ -21,6 +21,10 @@ class JsonWriter {
   void Number(std::int64_t value);
   void Bool(bool value);
   void Null();
+  // A key and its value.
+  void StringMember(std::string_view key, std::string_view text);
+  void NumberMember(std::string_view key, std::int64_t value);
+  void BoolMember(std::string_view key, bool value);
 
   const std::string& Text() const { return text_; }
 

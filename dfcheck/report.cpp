@@ -18,6 +18,9 @@ bool IsInvisibleFormat(char32_t c) {
 }
 
 // At least `digits` upper-case hex digits; printf would pull in 10 KB of the runtime.
+// Control characters and invisible format characters.
+bool IsHidden(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || IsInvisibleFormat(c); }
+
 std::string Hex(std::uint32_t value, int digits) {
   std::string text;
   for (; value != 0 || digits > 0; value >>= 4, --digits) text.insert(text.begin(), "0123456789ABCDEF"[value & 0xF]);
@@ -99,22 +102,7 @@ std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
 
 }  // namespace
 
-std::string Quoted(std::string_view utf8) {
-  std::string text = "\"";
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    const char32_t c = NextCodePoint(utf8, pos);
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += static_cast<char>(c);
-    } else if (c < 0x20 || (c >= 0x7F && c < 0xA0) || IsInvisibleFormat(c)) {
-      text += "\\u" + Hex(static_cast<std::uint32_t>(c), 4);
-    } else {
-      AppendUtf8(text, c);
-    }
-  }
-  return text + "\"";
-}
+std::string Quoted(std::string_view utf8) { return EscapedText(utf8, IsHidden); }
 
 std::string_view CalendarName(std::int32_t calendarType) {
   // CAL_GREGORIAN (1) to CAL_UMALQURA (23); 13 names no calendar.
@@ -184,37 +172,27 @@ std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host) {
 void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host) {
   const Texts texts = Decoded(diagnosis, host);
   const LocaleFormat& format = diagnosis.format;
-  json.Key("outcome");
-  json.String(diagnosis.outcome.kind == DialogKind::Information ? "Information" : "Error");
-  json.Key("message");
-  json.String(texts.message);
+  json.StringMember("outcome",
+                    diagnosis.outcome.kind == DialogKind::Information ? "Information" : "Error");
+  json.StringMember("message", texts.message);
   json.Key("locale");
   json.BeginObject();
-  json.Key("name");
-  json.String(format.localeName);
-  json.Key("id");
-  json.Number(format.localeId);
+  json.StringMember("name", format.localeName);
+  json.NumberMember("id", format.localeId);
   json.EndObject();
-  json.Key("shortDate");
-  json.String(texts.shortDate);
-  json.Key("separator");
-  json.String(texts.dateSep);
+  json.StringMember("shortDate", texts.shortDate);
+  json.StringMember("separator", texts.dateSep);
   json.Key("calendar");
   json.BeginObject();
-  json.Key("type");
-  json.Number(format.calendarType);
-  json.Key("name");
-  json.String(CalendarName(format.calendarType));
+  json.NumberMember("type", format.calendarType);
+  json.StringMember("name", CalendarName(format.calendarType));
   json.EndObject();
   json.Key("reader");
   json.BeginObject();
-  json.Key("pattern");
-  json.String(texts.pattern);
-  json.Key("separator");
-  json.String(texts.readerSep);
+  json.StringMember("pattern", texts.pattern);
+  json.StringMember("separator", texts.readerSep);
   json.EndObject();
-  json.Key("separatorFellBack");
-  json.Bool(diagnosis.separatorFellBack);
+  json.BoolMember("separatorFellBack", diagnosis.separatorFellBack);
   json.Key("reasons");
   json.BeginArray();
   for (const std::string& reason : Reasons(diagnosis, texts)) json.String(reason);
@@ -236,10 +214,8 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host
     json.Number(*suggestion.calendarType);
   else
     json.Null();
-  json.Key("verified");
-  json.Bool(suggestion.verified);
-  json.Key("fallBack");
-  json.Bool(suggestion.fallBack);
+  json.BoolMember("verified", suggestion.verified);
+  json.BoolMember("fallBack", suggestion.fallBack);
   json.EndObject();
 }
 

@@ -61,24 +61,19 @@ void Report(const Arguments& arguments, const ActionReport& action, const Diagno
   }
   JsonWriter json;
   json.BeginObject();
-  json.Key("action");
-  json.String(action.action);
+  json.StringMember("action", action.action);
   if (arguments.action != Action::Check) {
     json.Key("changes");
     json.BeginArray();
     for (const Write& write : action.writes) {
       json.BeginObject();
-      json.Key("setting");
-      json.String(ValueName(write.item));
-      json.Key("from");
-      json.String(write.from);
-      json.Key("to");
-      json.String(write.to);
+      json.StringMember("setting", ValueName(write.item));
+      json.StringMember("from", write.from);
+      json.StringMember("to", write.to);
       json.EndObject();
     }
     json.EndArray();
-    json.Key("applied");
-    json.Bool(action.applied);
+    json.BoolMember("applied", action.applied);
     json.Key("announced");
     if (action.announced)
       json.Bool(*action.announced);

@@ -61,3 +61,34 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
     text += static_cast<char>(0x80 | (codePoint & 0x3F));
   }
 }
+
+namespace {
+
+void AppendUnicodeEscape(std::string& text, unsigned unit) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  text += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(unit >> shift) & 0xF];
+}
+
+}  // namespace
+
+std::string EscapedText(std::string_view text, bool (*escape)(char32_t codePoint)) {
+  std::string escaped = "\"";
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t c = NextCodePoint(text, pos);
+    if (c == '"' || c == '\\') {
+      escaped += '\\';
+      escaped += static_cast<char>(c);
+    } else if (!escape(c)) {
+      AppendUtf8(escaped, c);
+    } else if (c < 0x10000) {
+      AppendUnicodeEscape(escaped, static_cast<unsigned>(c));
+    } else {  // a surrogate pair
+      const char32_t offset = c - 0x10000;
+      AppendUnicodeEscape(escaped, 0xD800 + static_cast<unsigned>(offset >> 10));
+      AppendUnicodeEscape(escaped, 0xDC00 + static_cast<unsigned>(offset & 0x3FF));
+    }
+  }
+  return escaped + '"';
+}

@@ -14,3 +14,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos);
 
 // Appends the code point in UTF-8.
 void AppendUtf8(std::string& text, char32_t codePoint);
+
+// The text between double quotes, with a backslash before each quote and
+// backslash, and each code point for which escape holds written as \uxxxx
+// (a pair of them beyond U+FFFF). A malformed byte counts as U+FFFD.
+//   EscapedText("a\"\n", IsControl) == R"("a\"\u000a")"
+std::string EscapedText(std::string_view text, bool (*escape)(char32_t codePoint));

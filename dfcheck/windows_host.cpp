@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/user32.h"
 #include "ui/text_convert.h"
 
 namespace dfcheck {
@@ -16,12 +17,6 @@ namespace {
 constexpr wchar_t kSavedKey[] = L"Software\\DateFormatCheck";
 constexpr wchar_t kInternationalKey[] = L"Control Panel\\International";
 
-// Each window that does not answer holds the broadcast up this long; the
-// whole broadcast is given no longer than the bound. A hung thread counts
-// more than once: under Wine each thread with a window has a hidden IME
-// window beside it.
-constexpr UINT kWindowTimeoutMs = 1000;
-constexpr DWORD kAnnounceBoundMs = 5000;
 
 std::string Utf8(std::wstring_view text) { return CodePageFromWide(CP_UTF8, text); }
 std::wstring Wide(std::string_view text) { return WideFromCodePage(CP_UTF8, text); }
@@ -113,10 +108,12 @@ bool ProfileLoaded(PSID user) {
   return status == ERROR_SUCCESS;
 }
 
-DWORD WINAPI Broadcast(void*) {
+// On a thread of its own; send is user32's SendMessageTimeoutW.
+DWORD WINAPI Broadcast(void* send) {
   DWORD_PTR result = 0;
   const LRESULT answered =
-      SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+      reinterpret_cast<decltype(&::SendMessageTimeoutW)>(reinterpret_cast<void (*)()>(send))(
+          HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
                           SMTO_ABORTIFHUNG, kWindowTimeoutMs, &result);
   return answered != 0 ? 1 : 0;
 }
@@ -196,8 +193,10 @@ class WindowsHost final : public Host {
   std::string SavedLocation() override { return "HKCU\\Software\\DateFormatCheck"; }
 
   bool AnnounceChange() override {
+    void* const send = platform::User32Address("SendMessageTimeoutW");
+    if (send == nullptr) return false;
     // On a thread of its own, so that its bound holds however many windows are slow.
-    const HANDLE thread = CreateThread(nullptr, 0, Broadcast, nullptr, 0, nullptr);
+    const HANDLE thread = CreateThread(nullptr, 0, Broadcast, send, 0, nullptr);
     if (thread == nullptr) return false;
     DWORD answered = 0;
     const bool ended = WaitForSingleObject(thread, kAnnounceBoundMs) == WAIT_OBJECT_0;

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/regional_settings.h"
 #include "tests/support/fake_locale.h"
 
 struct LoadCase {
@@ -30,3 +31,12 @@ struct LoadCase {
 
 // Fills locale with the case's answers.
 LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale);
+
+// The three records as they stand, to compare field by field.
+struct Records {
+  TRegionalSettings settings;
+  TSystemLocale locale;
+  TLeadByteSet leadBytes;
+};
+Records CurrentRecords();
+bool operator==(const Records& a, const Records& b);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/load_case.h"
@@ -18,35 +17,6 @@
 namespace {
 
 constexpr std::size_t kTextBufferSize = 256;
-
-struct Records {
-  TRegionalSettings settings;
-  TSystemLocale locale;
-  TLeadByteSet leadBytes;
-};
-
-auto Fields(const TRegionalSettings& s) {
-  return std::tie(s.DatePattern, s.DateSep, s.TimeSep, s.DecimalSep, s.AmText, s.PmText,
-                  s.TimePattern, s.TwoDigitYearWindow);
-}
-
-auto Fields(const TSystemLocale& l) {
-  return std::tie(l.LocaleId, l.PrimaryLanguage, l.DbcsEnabled, l.MidEastEnabled);
-}
-
-bool SameEras(const TRegionalSettings& a, const TRegionalSettings& b) {
-  return std::equal(a.EraTable.begin(), a.EraTable.end(), b.EraTable.begin(),
-                    [](const TEraEntry& x, const TEraEntry& y) {
-                      return x.Name == y.Name && x.YearOffset == y.YearOffset;
-                    });
-}
-
-bool operator==(const Records& a, const Records& b) {
-  return Fields(a.settings) == Fields(b.settings) && SameEras(a.settings, b.settings) &&
-         Fields(a.locale) == Fields(b.locale) && a.leadBytes == b.leadBytes;
-}
-
-Records Current() { return {RegionalSettings, SystemLocale, LeadByteSet}; }
 
 // What a text item gives the load: the answer, when it fits the buffer.
 std::optional<std::string> TextAnswer(const LoadCase& c, std::uint32_t item) {
@@ -128,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto load = c.reload ? ReloadRegionalSettings : LoadRegionalSettings;
   load();
   CheckRecords(c, locale.threadLocale);
-  const Records first = Current();
+  const Records first = CurrentRecords();
   load();
-  FuzzCheck(Current() == first, "a second load leaves the same records");
+  FuzzCheck(CurrentRecords() == first, "a second load leaves the same records");
   return 0;
 }

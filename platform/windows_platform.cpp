@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
+#include "platform/user32.h"
 
 namespace platform {
 namespace {
@@ -24,8 +25,10 @@ class WindowsPlatform final : public Platform {
   }
 
   std::size_t CharLength(const std::string& text, std::size_t pos) override {
+    static const auto charNext = User32Function<decltype(&::CharNextA)>("CharNextA");
     const char* at = text.c_str() + pos;
-    return static_cast<std::size_t>(::CharNextA(at) - at);
+    if (charNext == nullptr) return 1;
+    return static_cast<std::size_t>(charNext(at) - at);
   }
 
   std::uint16_t LocalYear() override {
@@ -65,7 +68,11 @@ class WindowsPlatform final : public Platform {
     return ::GetStringTypeExA(locale, infoType, source, count, types) != 0;
   }
 
-  int GetSystemMetrics(int index) override { return ::GetSystemMetrics(index); }
+  int GetSystemMetrics(int index) override {
+    static const auto getSystemMetrics =
+        User32Function<decltype(&::GetSystemMetrics)>("GetSystemMetrics");
+    return getSystemMetrics != nullptr ? getSystemMetrics(index) : 0;
+  }
 
   std::uint32_t PlatformId() override {
     OSVERSIONINFOA version = {};

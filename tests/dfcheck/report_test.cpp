@@ -10,10 +10,10 @@ TEST(Report, QuotesValuesSoThatTheyCannotBreakOrReorderTheLine) {
   } kCases[] = {
       {"M/d/yyyy", R"("M/d/yyyy")"},
       {"a\"b\\c", R"("a\"b\\c")"},
-      {"line\r\nnext", R"("line\u000D\u000Anext")"},
-      {"\x1B[2J", R"("\u001B[2J")"},
-      {"d\xE2\x80\x8F/M", R"("d\u200F/M")"},          // right-to-left mark
-      {"\xE2\x80\xAEgnp.exe", R"("\u202Egnp.exe")"},  // right-to-left override
+      {"line\r\nnext", R"("line\u000d\u000anext")"},
+      {"\x1B[2J", R"("\u001b[2J")"},
+      {"d\xE2\x80\x8F/M", R"("d\u200f/M")"},          // right-to-left mark
+      {"\xE2\x80\xAEgnp.exe", R"("\u202egnp.exe")"},  // right-to-left override
       {"\xC2\x85", R"("\u0085")"},                    // next line, a C1 control
       {"\xE5\xB9\xB4", "\"\xE5\xB9\xB4\""},           // 年 stays as it is
   };

@@ -66,7 +66,7 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
       // A value from outside can neither end the line nor hide in it.
       {WithFormat(kEnglishUs, "d/M/yyyy\n\"x\"", "/", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "d/M/yyyy\u000A\"x\"" puts the day first; set "yyyy/M/d"))"},
+           R"( (short date "d/M/yyyy\u000a\"x\"" puts the day first; set "yyyy/M/d"))"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.lastLine);

@@ -2,8 +2,8 @@
 # Runs the screen-layout suites of the end-to-end driver against the real
 # program under Wine, each suite on the layout it is about:
 #   - one screen of 400 x 300 and one of 1920 x 1080 (Wine's virtual desktop);
-#   - two monitors side by side, and a second monitor left of the primary;
-#   - the English (United States) user locale, with pictures of the windows.
+#   - the English (United States) user locale, with pictures of the windows;
+#   - two monitors side by side, and a second monitor left of the primary.
 # Wine sees two monitors only through a nested Xephyr with Xinerama (Xvfb
 # puts every Xinerama head at 0,0), in a prefix without a virtual desktop,
 # without XRandR and with unmanaged windows. Servers and Wine processes are
@@ -49,6 +49,26 @@ for layout in 400x300 1920x1080; do
   run_suite "$desktop" zh_TW.UTF-8 "DesktopOf$layout"
 done
 desktop_of "$desktop" zh_TW.UTF-8 1024x768
+
+# English (United States): pictures of the windows, which show the Chinese
+# texts through the prefix's font links.
+english=$work/english
+pictures=$work/pictures
+use_prefix "$english"
+LC_ALL=en_US.UTF-8 "$here/../../scripts/desktop-prefix.sh" "$english" >/dev/null
+rm -rf "$pictures"
+mkdir -p "$pictures"
+DFC_PICTURES=$(windows_path "$pictures")
+export DFC_PICTURES
+run_suite "$english" en_US.UTF-8 EnglishLocale
+for picture in "$pictures"/*.bmp; do
+  [ -f "$picture" ] || continue
+  # The bitmap's fourth byte is unused, all zero; read as alpha, it would
+  # make every pixel transparent.
+  convert "$picture" -alpha off -define png:exclude-chunks=date,time "${picture%.bmp}.png"
+  rm "$picture"
+done
+echo "Pictures: $pictures"
 
 # Two monitors: no virtual desktop, and no XRandR, which would report the
 # nested server as one screen. Unmanaged windows, as there is no window

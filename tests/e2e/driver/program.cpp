@@ -128,4 +128,11 @@ RECT RectInParent(HWND window) {
   return rect;
 }
 
+RECT ClientRectOnScreen(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+  return client;
+}
+
 }  // namespace e2e

@@ -50,5 +50,7 @@ std::wstring WindowClass(HWND window);
 HWND FindChild(HWND parent, const std::wstring& text);
 // A window's rectangle in its parent's client coordinates (a top-level window: the screen's).
 RECT RectInParent(HWND window);
+// A window's client area in screen coordinates.
+RECT ClientRectOnScreen(HWND window);
 
 }  // namespace e2e

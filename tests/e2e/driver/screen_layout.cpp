@@ -2,17 +2,11 @@
 
 #include <sstream>
 
+#include "program.h"
 #include "waiting.h"
 
 namespace e2e {
 namespace {
-
-RECT ClientOnScreen(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
-  return client;
-}
 
 LRESULT HitTest(HWND window, POINT screen) {
   DWORD_PTR hit = HTNOWHERE;
@@ -52,7 +46,7 @@ bool LiesWhollyOn(const RECT& rect, const Monitor& monitor) {
 }
 
 std::optional<POINT> ArrowAtEnd(HWND window, ScrollBarEnd end) {
-  const RECT client = ClientOnScreen(window);
+  const RECT client = ClientRectOnScreen(window);
   // The vertical bar runs down the client area's right side, the horizontal
   // one along its bottom; each ends in its arrow.
   const POINT arrow =
@@ -67,7 +61,7 @@ std::optional<POINT> ArrowAtEnd(HWND window, ScrollBarEnd end) {
 }
 
 bool FarEdgeInView(HWND window, HWND control, ScrollBarEnd end) {
-  const RECT client = ClientOnScreen(window);
+  const RECT client = ClientRectOnScreen(window);
   RECT box{};
   GetWindowRect(control, &box);
   return end == ScrollBarEnd::kBottom ? box.bottom <= client.bottom : box.right <= client.right;
@@ -76,7 +70,7 @@ bool FarEdgeInView(HWND window, HWND control, ScrollBarEnd end) {
 std::string DescribeEdges(HWND window, HWND control) {
   RECT box{};
   GetWindowRect(control, &box);
-  return "client area " + Describe(ClientOnScreen(window)) + ", control " + Describe(box);
+  return "client area " + Describe(ClientRectOnScreen(window)) + ", control " + Describe(box);
 }
 
 }  // namespace e2e

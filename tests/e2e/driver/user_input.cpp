@@ -47,6 +47,8 @@ void KeyDown(WORD key) { Send({Key(key, false)}); }
 
 void KeyUp(WORD key) { Send({Key(key, true)}); }
 
+void MoveMouseTo(POINT screen) { Send({Mouse(screen, 0)}); }
+
 void ClickAt(POINT screen) {
   Send({Mouse(screen, 0), Mouse(screen, MOUSEEVENTF_LEFTDOWN), Mouse(screen, MOUSEEVENTF_LEFTUP)});
 }

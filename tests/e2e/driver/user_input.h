@@ -13,6 +13,8 @@ void PressKeys(std::initializer_list<WORD> chord);
 void KeyDown(WORD key);
 void KeyUp(WORD key);
 
+// Moves the pointer to a point of the screen.
+void MoveMouseTo(POINT screen);
 // Presses and releases the left mouse button at a point of the screen.
 void ClickAt(POINT screen);
 // The same, twice in a row, as a double click.

@@ -1,0 +1,61 @@
+// dfcheck's diagnosis and report against a locale whose answers come from the
+// input (a load case, fuzz/load_case.h), the locale's texts passed on as raw
+// bytes. Beyond not crashing: the diagnosis leaves the records as the load
+// left them, an Error always comes with a suggestion that loads as
+// Information, no line of the report holds a control character, and the
+// JSON is one line of printable ASCII.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dfcheck/diagnosis.h"
+#include "dfcheck/json_writer.h"
+#include "dfcheck/report.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/load_case.h"
+#include "settings/settings_load.h"
+#include "tests/dfcheck/fake_host.h"
+
+namespace {
+
+bool IsYearFirstPattern(const std::string& pattern) {
+  return pattern == "yyyy/MM/dd" || pattern.find_first_not_of("yMd/") == std::string::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FakeLocale locale;
+  const LoadCase c =
+      ParseLoadCase(std::string_view(reinterpret_cast<const char*>(data), size), locale);
+  RegionalSettings = TRegionalSettings{};
+  SystemLocale = TSystemLocale{};
+  LeadByteSet.reset();
+  Win32Platform = c.platformId;
+  LoadRegionalSettings();
+
+  const Records loaded = CurrentRecords();
+  const Diagnosis diagnosis = Diagnose();
+  FuzzCheck(CurrentRecords() == loaded, "the diagnosis leaves the records as they were");
+  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat().kind, "the outcome is the check's");
+  if (diagnosis.outcome.kind == DialogKind::Error) {
+    FuzzCheck(diagnosis.suggestion.has_value(), "an Error comes with a suggestion");
+    FuzzCheck(diagnosis.suggestion->verified, "the suggestion loads as Information");
+    if (diagnosis.suggestion->shortDate)
+      FuzzCheck(IsYearFirstPattern(*diagnosis.suggestion->shortDate),
+                "the suggested pattern is year, month and day joined by /");
+  }
+
+  FakeHost host(locale);
+  for (const std::string& line : dfcheck::ReportLines(diagnosis, host))
+    for (const char byte : line)
+      FuzzCheck(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F,
+                "no control character in a line of the report");
+  JsonWriter json;
+  json.BeginObject();
+  dfcheck::WriteDiagnosisJson(json, diagnosis, host);
+  json.EndObject();
+  for (const char byte : json.Text())
+    FuzzCheck(byte >= 0x20 && byte < 0x7F, "the JSON is printable ASCII");
+  return 0;
+}
