@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <cwchar>
 
 #include "import_slot.h"
@@ -76,13 +75,14 @@ BOOL WINAPI RestingGetMessage(MSG* message, HWND window, UINT first, UINT last) 
 struct Start {
   DWORD thread;
   HANDLE hooked;
+  bool ok;
 };
 
 // A hook lives as long as the thread that set it: this thread sets them and stays.
 DWORD WINAPI Keep(void* param) {
   auto* start = static_cast<Start*>(param);
-  SetWindowsHookExW(WH_GETMESSAGE, Retrieved, ThisModule(), start->thread);
-  SetWindowsHookExW(WH_CALLWNDPROC, Sent, ThisModule(), start->thread);
+  start->ok = SetWindowsHookExW(WH_GETMESSAGE, Retrieved, ThisModule(), start->thread) != nullptr &&
+              SetWindowsHookExW(WH_CALLWNDPROC, Sent, ThisModule(), start->thread) != nullptr;
   SetEvent(start->hooked);
   for (;;) Sleep(INFINITE);
 }
@@ -90,15 +90,20 @@ DWORD WINAPI Keep(void* param) {
 }  // namespace
 
 // `window_thread`: the id, in decimal UTF-16, of the thread whose messages to
-// record. Starts the record once; answers 1.
+// record. Starts the record once; answers 1 once it runs, 0 when it cannot.
 extern "C" __declspec(dllexport) DWORD WINAPI StartMessageLog(void* window_thread) {
-  static std::atomic<bool> started{false};
-  if (started.exchange(true)) return 1;
-  const auto thread = static_cast<DWORD>(wcstoul(static_cast<const wchar_t*>(window_thread), nullptr, 10));
-  Start start{thread, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-  CloseHandle(CreateThread(nullptr, 0, Keep, &start, 0, nullptr));
-  WaitForSingleObject(start.hooked, INFINITE);
-  CloseHandle(start.hooked);
-  ReplaceImport("user32.dll", "GetMessageW", reinterpret_cast<void*>(&RestingGetMessage), &real_get_message);
-  return 1;
+  static const bool started = [&] {
+    const auto thread = static_cast<DWORD>(wcstoul(static_cast<const wchar_t*>(window_thread), nullptr, 10));
+    Start start{thread, CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
+    if (!start.hooked) return false;
+    HANDLE keeper = CreateThread(nullptr, 0, Keep, &start, 0, nullptr);
+    if (keeper) {
+      CloseHandle(keeper);
+      WaitForSingleObject(start.hooked, INFINITE);
+    }
+    CloseHandle(start.hooked);
+    return start.ok && ReplaceImport("user32.dll", "GetMessageW", reinterpret_cast<void*>(&RestingGetMessage),
+                                     &real_get_message);
+  }();
+  return started ? 1 : 0;
 }
