@@ -12,6 +12,9 @@ constexpr int kAttempts = 5;
 
 bool IsKeyDown(UINT message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
 bool IsKeyUp(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
+// A second click soon after one at the same place comes as a double click.
+bool IsButtonPress(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK; }
+bool IsButtonRelease(UINT message) { return message == WM_LBUTTONUP; }
 
 DWORD HeldFlag(WORD key) {
   switch (key) {
@@ -29,9 +32,8 @@ std::vector<LoggedMessage> Taken(const std::vector<LoggedMessage>& log, bool (*k
   return taken;
 }
 
-// Every key of `chord` pressed in order, each with the modifiers before it
-// held (Alt also in the message itself, where the system looks for it), and
-// every key released. Other keys, typed before, are no part of it.
+}  // namespace
+
 bool ChordArrived(const std::vector<WORD>& chord, std::vector<LoggedMessage> log) {
   std::erase_if(log, [&](const LoggedMessage& entry) {
     return std::find(chord.begin(), chord.end(), entry.wparam) == chord.end();
@@ -47,10 +49,6 @@ bool ChordArrived(const std::vector<WORD>& chord, std::vector<LoggedMessage> log
   return true;
 }
 
-// A second click soon after one at the same place comes as a double click.
-bool IsButtonPress(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK; }
-bool IsButtonRelease(UINT message) { return message == WM_LBUTTONUP; }
-
 bool ClickArrived(HWND target, const std::vector<LoggedMessage>& log) {
   const auto presses = Taken(log, IsButtonPress);
   const auto releases = Taken(log, IsButtonRelease);
@@ -58,8 +56,6 @@ bool ClickArrived(HWND target, const std::vector<LoggedMessage>& log) {
   return presses.size() == 1 && releases.size() == 1 && presses[0].window == window &&
          releases[0].window == window && presses[0].serial < releases[0].serial;
 }
-
-}  // namespace
 
 bool ConfirmedInput::SendUntil(const std::function<void()>& send,
                                const std::function<bool(const std::vector<LoggedMessage>&)>& arrived) {

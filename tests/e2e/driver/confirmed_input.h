@@ -17,6 +17,14 @@
 
 namespace e2e {
 
+// Whether the thread's record since the input shows every key of `chord`
+// taken in order, each with the modifiers before it held (Alt also in the
+// message itself, where the system looks for it), and every key released.
+// Other keys, typed before, are no part of it.
+bool ChordArrived(const std::vector<WORD>& chord, std::vector<LoggedMessage> log);
+// Whether it shows one press of the left button and then its release, both on `target`.
+bool ClickArrived(HWND target, const std::vector<LoggedMessage>& log);
+
 class ConfirmedInput {
  public:
   explicit ConfirmedInput(ProgramMessages& messages) : messages_(messages) {}
