@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "bench/gui_objects.h"
 #include "broadcasts.h"
@@ -40,6 +41,13 @@ constexpr int kBurst = 20;               // broadcasts in one burst
 constexpr int kRapidEvery = 25;          // every 25th round presses three times in a row
 constexpr unsigned kSeed = 20170101;     // fixed, so that a failing run replays
 constexpr int kCountEvery = 50;          // rounds between two counts of GUI objects
+
+// What a count that stays above the one at the start shows.
+std::string Growth(const GuiObjects& start, const GuiObjects& now) {
+  return std::to_string(now.gdi) + " GDI objects (" + now.gdi_kinds + ") and " +
+         std::to_string(now.user) + " USER objects stay, " + std::to_string(start.gdi) + " (" +
+         start.gdi_kinds + ") and " + std::to_string(start.user) + " at the start";
+}
 
 // The ways a user presses Button1 (given the button) and dismisses the dialog (given the dialog).
 struct Way {
@@ -147,6 +155,17 @@ class ProgramUnderStress : public ProgramTest {
 
   GuiObjects Count() const { return CountGuiObjects(program_->Process(), program_->Id()); }
 
+  // Whether the program's GUI objects come down to `limit` at most, counting
+  // until they do; `now` is the last count. An object that the program holds
+  // only for a moment (a device context while it paints) shows in a count
+  // taken at that moment; a leaked one stays for the whole wait.
+  bool SettlesWithin(const GuiObjects& limit, GuiObjects& now) const {
+    return WaitUntil([&] {
+      now = Count();
+      return now.gdi <= limit.gdi && now.user <= limit.user;
+    });
+  }
+
   std::mt19937 random_{kSeed};
   const Format* in_force_ = &kFormats[0];
   const char* last_press_ = "";
@@ -206,15 +225,13 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
     ASSERT_NO_FATAL_FAILURE(Dismiss(dialog, Pick(kDismissWays)));
 
     if (round % kCountEvery == 0) {
-      const GuiObjects now = Count();
+      GuiObjects now;
+      EXPECT_TRUE(SettlesWithin(before, now)) << Growth(before, now);
       std::printf("after %d rounds: %ld GDI and %ld USER objects\n", round, now.gdi, now.user);
-      EXPECT_LE(now.gdi, before.gdi);
-      EXPECT_LE(now.user, before.user);
     }
   }
-  const GuiObjects after = Count();
-  EXPECT_LE(after.gdi, before.gdi);
-  EXPECT_LE(after.user, before.user);
+  GuiObjects after;
+  EXPECT_TRUE(SettlesWithin(before, after)) << Growth(before, after);
   EXPECT_EQ(watch.MostAtOnce(), 1);
 
   ASSERT_TRUE(WaitForForeground(main_));
