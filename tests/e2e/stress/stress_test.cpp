@@ -18,7 +18,6 @@
 #include "dialog_watch.h"
 #include "inside_program.h"
 #include "program_test.h"
-#include "regional_format.h"
 #include "user_input.h"
 #include "waiting.h"
 
@@ -79,12 +78,15 @@ class ProgramUnderStress : public ProgramTest {
   // by the restarted shell's "TaskbarCreated".
   void ChangeFormat(const Format* next = nullptr) {
     while (!next || next == in_force_) next = &kFormats[Pick(static_cast<int>(std::size(kFormats)))];
-    if (OneIn(4)) {
-      ASSERT_NE(CallInside(*program_, "SetUserShortDate", next->short_date).value_or(0), 0u);
+    const bool by_taskbar = OneIn(4);
+    const std::optional<unsigned long> taken = CallInside(*program_, "SetUserShortDate", next->short_date);
+    ASSERT_TRUE(taken.has_value()) << "the call into the program did not end within the patience";
+    ASSERT_NE(*taken, 0u) << "SetLocaleInfoW refused the format inside the program";
+    if (by_taskbar) {
       ASSERT_TRUE(PostTaskbarCreated());
       ++announced_by_taskbar_;
     } else {
-      ASSERT_TRUE(ChangeShortDateUnder(*program_, next->short_date));
+      ASSERT_TRUE(BroadcastSettingChange()) << "the settings-change broadcast failed";
     }
     in_force_ = next;
     ++changes_;
