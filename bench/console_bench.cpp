@@ -13,6 +13,7 @@
 
 #include "bench/stopwatch.h"
 #include "dfcheck/windows_host.h"
+#include "tests/support/hung_window.h"
 
 namespace {
 
@@ -84,24 +85,6 @@ void StoreShortDate(const std::wstring& pattern) {
   RegCloseKey(key);
 }
 
-struct Hung {
-  HANDLE ready, never;
-};
-
-DWORD WINAPI HangAfterMakingAWindow(void* parameter) {
-  const Hung& hung = *static_cast<Hung*>(parameter);
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = L"console_bench: never answers";
-  RegisterClassW(&windowClass);
-  CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                  nullptr, windowClass.hInstance, nullptr);
-  SetEvent(hung.ready);
-  WaitForSingleObject(hung.never, INFINITE);  // takes no message from here on
-  return 0;
-}
-
 // Each run starts from a month-first format, which --fix changes.
 std::vector<double> TimeFixes(int runs, const std::wstring& dfcheck) {
   std::vector<double> samples;
@@ -118,9 +101,7 @@ int Fix(int runs, const std::wstring& dfcheck) {
   DWORD code = 0;
   const std::wstring original = StoredShortDate();
   const std::vector<double> plain = TimeFixes(runs, dfcheck);
-  Hung hung{CreateEventW(nullptr, TRUE, FALSE, nullptr), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-  CloseHandle(CreateThread(nullptr, 0, HangAfterMakingAWindow, &hung, 0, nullptr));
-  WaitForSingleObject(hung.ready, INFINITE);
+  if (!StartHungWindow()) return 1;
   const std::vector<double> withHung = TimeFixes(runs, dfcheck);
   TimeToExit(dfcheck, L"--undo", code);  // removes the saved copy
   StoreShortDate(original);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/user32.h"
-#include "ui/text_convert.h"
+#include "ui/win32/text_convert.h"
 
 namespace dfcheck {
 namespace {

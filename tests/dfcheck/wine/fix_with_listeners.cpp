@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/hung_window.h"
+
 namespace {
 
 // Long enough for any start under Wine; only a fault makes the test wait this long.
@@ -36,20 +38,6 @@ HWND MakeWindow(const wchar_t* className, WNDPROC procedure) {
                          nullptr, windowClass.hInstance, nullptr);
 }
 
-struct Hung {
-  HANDLE ready;
-  HANDLE never;
-  HWND window = nullptr;
-};
-
-DWORD WINAPI HangAfterMakingAWindow(void* parameter) {
-  Hung& hung = *static_cast<Hung*>(parameter);
-  hung.window = MakeWindow(L"dfcheck test: never answers", DefWindowProcW);
-  SetEvent(hung.ready);
-  WaitForSingleObject(hung.never, INFINITE);  // takes no message from here on
-  return 0;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -58,10 +46,7 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   const HWND listener = MakeWindow(L"dfcheck test: listens", Listen);
-  Hung hung{CreateEventW(nullptr, TRUE, FALSE, nullptr), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-  CloseHandle(CreateThread(nullptr, 0, HangAfterMakingAWindow, &hung, 0, nullptr));
-  WaitForSingleObject(hung.ready, kPatienceMs);
-  if (listener == nullptr || hung.window == nullptr) {
+  if (listener == nullptr || !StartHungWindow()) {
     std::fprintf(stderr, "could not make the test windows (error %lu)\n", GetLastError());
     return 1;
   }
