@@ -13,7 +13,6 @@
 #include "dfcheck/report.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/load_case.h"
-#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 #include "tests/dfcheck/fake_host.h"
 
@@ -27,12 +26,7 @@ bool IsYearFirstPattern(const std::string& pattern) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FakeLocale locale;
-  const LoadCase c =
-      ParseLoadCase(std::string_view(reinterpret_cast<const char*>(data), size), locale);
-  RegionalSettings = TRegionalSettings{};
-  SystemLocale = TSystemLocale{};
-  LeadByteSet.reset();
-  Win32Platform = c.platformId;
+  StartLoadCase(data, size, locale);
   LoadRegionalSettings();
 
   const Records loaded = CurrentRecords();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "settings/locale_facts.h"
 #include "tests/crosscheck/case_lines.h"
 
 namespace {
@@ -68,6 +69,15 @@ LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale) {
   });
   for (auto& [calendar, values] : calendars)
     locale.SetCalendar(calendar.first, calendar.second, std::move(values));
+  return c;
+}
+
+LoadCase StartLoadCase(const std::uint8_t* data, std::size_t size, FakeLocale& locale) {
+  const LoadCase c = ParseLoadCase(std::string_view(reinterpret_cast<const char*>(data), size), locale);
+  RegionalSettings = TRegionalSettings{};
+  SystemLocale = TSystemLocale{};
+  LeadByteSet.reset();
+  Win32Platform = c.platformId;
   return c;
 }
 

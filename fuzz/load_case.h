@@ -32,6 +32,10 @@ struct LoadCase {
 // Fills locale with the case's answers.
 LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale);
 
+// A fuzz input as a case in locale, with the records and the platform id put
+// back as the process starts them, so that no input depends on the one before.
+LoadCase StartLoadCase(const std::uint8_t* data, std::size_t size, FakeLocale& locale);
+
 // The three records as they stand, to compare.
 struct Records {
   TRegionalSettings settings;

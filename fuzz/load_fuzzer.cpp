@@ -88,13 +88,7 @@ void CheckRecords(const LoadCase& c, platform::LocaleId loadLocale) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FakeLocale locale;
-  const LoadCase c =
-      ParseLoadCase(std::string_view(reinterpret_cast<const char*>(data), size), locale);
-  // The records as the process starts, so no input depends on the one before.
-  RegionalSettings = TRegionalSettings{};
-  SystemLocale = TSystemLocale{};
-  LeadByteSet.reset();
-  Win32Platform = c.platformId;
+  const LoadCase c = StartLoadCase(data, size, locale);
 
   const auto load = c.reload ? ReloadRegionalSettings : LoadRegionalSettings;
   load();
