@@ -24,3 +24,6 @@ function(dfc_manifest rc_file manifest)
   set_property(SOURCE ${rc_file} APPEND PROPERTY OBJECT_DEPENDS
                ${CMAKE_CURRENT_BINARY_DIR}/${manifest})
 endfunction()
+
+# Unused functions of the static C++ runtime dropped too: see the script.
+set(CMAKE_CXX_LINKER_LAUNCHER sh ${CMAKE_CURRENT_LIST_DIR}/unwind_gc_link.sh)
