@@ -6,7 +6,7 @@
 
 class TForm1 : public TForm {
  public:
-  TForm1();
+  explicit TForm1(TWindowOwner& owner);
 
   TLabel* Label1 = nullptr;
   TButton* Button1 = nullptr;

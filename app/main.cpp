@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/form1.h"
+#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 #include "ui/application.h"
 #include "ui/screen.h"
@@ -20,7 +21,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     DeterminePlatformId();
     LoadRegionalSettings();
     TScreen screen;
-    TApplication application;
+    TApplication application(screen);
     application.SetSettingsReload(&ReloadRegionalSettings);
     application.SetTitle(kTitle);
     application.CreateForm(Form1);

@@ -2,8 +2,8 @@
 
 #include "ui/message_form.h"
 
-int ShowResultDialog(const DateCheckOutcome& outcome) {
-  return MessageDlg(outcome.message, outcome.kind == DialogKind::Information
-                                         ? TMsgDlgType::mtInformation
-                                         : TMsgDlgType::mtError);
+int ShowResultDialog(const DateCheckOutcome& outcome, TWindowOwner& owner) {
+  return MessageDlg(owner, outcome.message,
+                    outcome.kind == DialogKind::Information ? TMsgDlgType::mtInformation
+                                                            : TMsgDlgType::mtError);
 }

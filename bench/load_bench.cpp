@@ -6,6 +6,7 @@
 
 #include "bench/counting_platform.h"
 #include "bench/stopwatch.h"
+#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 
 int main() {

@@ -51,12 +51,15 @@ END {
       (has("load_calls_by_function") ? text["load_calls_by_function"] : "–"), "< 200 µs",
       has("load_us") ? verdict(v["load_us"] < 200) : "–")
   row("Start-up until visible with focus (median)", ms("startup_app_ms"),
-      "minimal window " ms("startup_minimal_ms") ", median ratio " \
-      fig("startup_ratio", "%.3f"), "ratio ≤ 1.15",
-      has("startup_ratio") ? verdict(v["startup_ratio"] <= 1.15) : "–")
+      "themed window " ms("startup_themed_ms") ", median ratio " \
+      fig("startup_themed_ratio", "%.3f") "; bare window " ms("startup_minimal_ms") \
+      ", ratio " fig("startup_minimal_ratio", "%.3f"), "ratio to the themed ≤ 1.05",
+      has("startup_themed_ratio") ? verdict(v["startup_themed_ratio"] <= 1.05) : "–")
   row("Peak working set (median)", mib("peak_app_bytes"),
-      "minimal window " mib("peak_minimal_bytes") ", ratio " fig("peak_ratio", "%.3f"),
-      "ratio ≤ 1.2", has("peak_ratio") ? verdict(v["peak_ratio"] <= 1.2) : "–")
+      "themed window " mib("peak_themed_bytes") ", ratio " fig("peak_themed_ratio", "%.3f") \
+      "; bare window " mib("peak_minimal_bytes") ", ratio " fig("peak_minimal_ratio", "%.3f"),
+      "ratio to the themed ≤ 1.05",
+      has("peak_themed_ratio") ? verdict(v["peak_themed_ratio"] <= 1.05) : "–")
   row("Press: click until the dialog is shown (median)", ms("press_ms"),
       fig("press_count", "%d") " presses, each answered by the " \
       (has("press_dialog") ? text["press_dialog"] : "–") " dialog", "< 20 ms",

@@ -1,9 +1,10 @@
-// The program as a user meets it, under Wine: start-up against a minimal
-// window program, peak memory, the answer to a press, and the GUI objects
-// held across many presses and settings reloads. Prints "key value" lines,
-// and "sample key value" for each single measurement.
+// The program as a user meets it, under Wine: start-up against two minimal
+// window programs, the bare one and the themed one (the program's manifest),
+// peak memory, the answer to a press, and the GUI objects held across many
+// presses and settings reloads. Prints "key value" lines, and
+// "sample key value" for each single measurement.
 //
-//   shell_bench startup PAIRS PROGRAM.exe MINIMAL.exe
+//   shell_bench startup ROUNDS PROGRAM.exe MINIMAL.exe THEMED.exe
 //   shell_bench presses PRESSES RELOADS PROGRAM.exe
 #include <windows.h>
 
@@ -36,36 +37,53 @@ StartUp StartOnce(const std::wstring& exe) {
   return {*usable, peak};
 }
 
-// The two programs in turn, each pair in the other order than the one
-// before, so that a drift of the machine weighs on both alike.
-void CompareStartUp(int pairs, const std::wstring& program, const std::wstring& minimal) {
-  StartOnce(minimal);  // warms the prefix: the first start of all pays for it
-  StartOnce(program);
-  std::vector<double> program_ms, minimal_ms, time_ratios, program_peaks, minimal_peaks,
-      peak_ratios;
-  for (int pair = 0; pair < pairs; ++pair) {
-    StartUp ours, floor;
-    if (pair % 2 == 0) {
-      floor = StartOnce(minimal);
-      ours = StartOnce(program);
-    } else {
-      ours = StartOnce(program);
-      floor = StartOnce(minimal);
-    }
-    std::printf("sample startup_program %.3f\nsample startup_minimal %.3f\n", ours.ms, floor.ms);
-    program_ms.push_back(ours.ms);
-    minimal_ms.push_back(floor.ms);
-    time_ratios.push_back(ours.ms / floor.ms);
-    program_peaks.push_back(static_cast<double>(ours.peak_bytes));
-    minimal_peaks.push_back(static_cast<double>(floor.peak_bytes));
-    peak_ratios.push_back(static_cast<double>(ours.peak_bytes) /
-                          static_cast<double>(floor.peak_bytes));
+// The medians of one floor's starts and of the program's against it.
+void PrintAgainst(const char* floor, const std::vector<StartUp>& ours,
+                  const std::vector<StartUp>& theirs) {
+  std::vector<double> ms, ratios, peaks, peak_ratios;
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    ms.push_back(theirs[i].ms);
+    ratios.push_back(ours[i].ms / theirs[i].ms);
+    peaks.push_back(static_cast<double>(theirs[i].peak_bytes));
+    peak_ratios.push_back(static_cast<double>(ours[i].peak_bytes) /
+                          static_cast<double>(theirs[i].peak_bytes));
   }
-  std::printf("startup_pairs %d\nstartup_app_ms %.3f\nstartup_minimal_ms %.3f\n"
-              "startup_ratio %.4f\npeak_app_bytes %.0f\npeak_minimal_bytes %.0f\n"
-              "peak_ratio %.4f\n",
-              pairs, Median(program_ms), Median(minimal_ms), Median(time_ratios),
-              Median(program_peaks), Median(minimal_peaks), Median(peak_ratios));
+  std::printf("startup_%s_ms %.3f\nstartup_%s_ratio %.4f\npeak_%s_bytes %.0f\n"
+              "peak_%s_ratio %.4f\n",
+              floor, Median(ms), floor, Median(ratios), floor, Median(peaks), floor,
+              Median(peak_ratios));
+}
+
+// The three programs in turn, each round in another order than the one
+// before, so that a drift of the machine weighs on all alike; the program
+// is compared with each floor within the same round.
+void CompareStartUp(int rounds, const std::wstring& program, const std::wstring& minimal,
+                    const std::wstring& themed) {
+  // Warms the prefix: the first start of all pays for it.
+  for (const std::wstring* exe : {&minimal, &themed, &program}) StartOnce(*exe);
+  const std::wstring* const programs[] = {&program, &minimal, &themed};
+  std::vector<StartUp> series[3];
+  for (int round = 0; round < rounds; ++round) {
+    // Rotated, and every other round reversed: each program starts first,
+    // in the middle and last alike often.
+    for (int step = 0; step < 3; ++step) {
+      const int rotated = (round / 2 + step) % 3;
+      const int which = round % 2 == 0 ? rotated : 2 - rotated;
+      series[which].push_back(StartOnce(*programs[which]));
+    }
+    std::printf("sample startup_program %.3f\nsample startup_minimal %.3f\n"
+                "sample startup_themed %.3f\n",
+                series[0].back().ms, series[1].back().ms, series[2].back().ms);
+  }
+  std::vector<double> program_ms, program_peaks;
+  for (const StartUp& start : series[0]) {
+    program_ms.push_back(start.ms);
+    program_peaks.push_back(static_cast<double>(start.peak_bytes));
+  }
+  std::printf("startup_rounds %d\nstartup_app_ms %.3f\npeak_app_bytes %.0f\n", rounds,
+              Median(program_ms), Median(program_peaks));
+  PrintAgainst("minimal", series[0], series[1]);
+  PrintAgainst("themed", series[0], series[2]);
 }
 
 std::wstring CaptionOf(HWND window) {
@@ -152,13 +170,13 @@ int Number(const wchar_t* text) { return static_cast<int>(std::wcstol(text, null
 int wmain(int argc, wchar_t** argv) {
   try {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
-    if (mode == L"startup" && argc == 5) {
-      CompareStartUp(Number(argv[2]), argv[3], argv[4]);
+    if (mode == L"startup" && argc == 6) {
+      CompareStartUp(Number(argv[2]), argv[3], argv[4], argv[5]);
     } else if (mode == L"presses" && argc == 5) {
       PressAndReload(Number(argv[2]), Number(argv[3]), argv[4]);
     } else {
       std::fprintf(stderr,
-                   "usage: shell_bench startup PAIRS PROGRAM.exe MINIMAL.exe\n"
+                   "usage: shell_bench startup ROUNDS PROGRAM.exe MINIMAL.exe THEMED.exe\n"
                    "       shell_bench presses PRESSES RELOADS PROGRAM.exe\n");
       return 2;
     }

@@ -10,7 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 prefix=$(realpath -m "$1") build=$(realpath "$2")
 
-startup_pairs=40 presses=1000 reloads=100 fixes=10
+startup_rounds=40 startup_pairs=40 presses=1000 reloads=100 fixes=10
 
 # One locale for every Wine command: a Wine process started under another
 # locale than the prefix's resets the user's regional overrides.
@@ -23,13 +23,15 @@ scripts/desktop-prefix.sh "$prefix" >&2
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 program=$(windows_path "$build/app/DateFormatCheck.exe")
 minimal=$(windows_path "$build/bench/minimal_window.exe")
+themed=$(windows_path "$build/bench/themed_window.exe")
 dfcheck=$(windows_path "$build/dfcheck/dfcheck.exe")
 minimal_console=$(windows_path "$build/bench/minimal_console.exe")
 
 echo "load: ReloadRegionalSettings with the real national-language services" >&2
 timeout 300 wine "$build/bench/load_bench.exe"
-echo "start-up: DateFormatCheck and the minimal window in turn, $startup_pairs pairs" >&2
-timeout 900 wine "$build/bench/shell_bench.exe" startup "$startup_pairs" "$program" "$minimal"
+echo "start-up: DateFormatCheck, the bare and the themed window in turn, $startup_rounds rounds" >&2
+timeout 900 wine "$build/bench/shell_bench.exe" startup "$startup_rounds" "$program" "$minimal" \
+  "$themed"
 echo "presses: $presses presses, then $reloads settings-change broadcasts" >&2
 timeout 900 wine "$build/bench/shell_bench.exe" presses "$presses" "$reloads" "$program"
 echo "dfcheck: start to exit beside the minimal console program, $startup_pairs pairs" >&2

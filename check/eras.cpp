@@ -4,10 +4,6 @@
 #include "check/text_scan.h"
 #include "settings/regional_settings.h"
 
-namespace {
-constexpr std::int32_t kLangKorean = 18;
-}
-
 std::int32_t EraOffsetForName(std::string_view name) {
   for (const TEraEntry& era : RegionalSettings.EraTable) {
     if (era.Name.empty()) break;
@@ -18,7 +14,7 @@ std::int32_t EraOffsetForName(std::string_view name) {
 
 std::int32_t YearFromEra(std::int32_t year, std::int32_t offset) {
   std::int64_t result = year;  // wide: an offset near the 32-bit limit must not wrap
-  if (SystemLocale.PrimaryLanguage == kLangKorean) {
+  if (SystemLocale.PrimaryLanguage == language::kKorean) {
     if (year <= 99) result += 100 * ((std::int64_t{ThisYear()} + offset) / 100);
     result -= offset;
   } else {

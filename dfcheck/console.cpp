@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/text_convert.h"
+#include "ui/win32/text_convert.h"
 
 namespace dfcheck {
 

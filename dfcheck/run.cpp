@@ -8,6 +8,7 @@
 #include "dfcheck/fix.h"
 #include "dfcheck/json_writer.h"
 #include "dfcheck/report.h"
+#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 
 namespace dfcheck {

@@ -13,6 +13,7 @@
 #include "dfcheck/report.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/load_case.h"
+#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 #include "tests/dfcheck/fake_host.h"
 

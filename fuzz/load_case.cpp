@@ -1,28 +1,11 @@
 #include "fuzz/load_case.h"
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 #include "tests/crosscheck/case_lines.h"
 
 namespace {
-
-auto Fields(const TRegionalSettings& s) {
-  return std::tie(s.DatePattern, s.DateSep, s.TimeSep, s.DecimalSep, s.AmText, s.PmText,
-                  s.TimePattern, s.TwoDigitYearWindow);
-}
-
-auto Fields(const TSystemLocale& l) {
-  return std::tie(l.LocaleId, l.PrimaryLanguage, l.DbcsEnabled, l.MidEastEnabled);
-}
-
-bool SameEras(const TRegionalSettings& a, const TRegionalSettings& b) {
-  return std::equal(a.EraTable.begin(), a.EraTable.end(), b.EraTable.begin(),
-                    [](const TEraEntry& x, const TEraEntry& y) {
-                      return x.Name == y.Name && x.YearOffset == y.YearOffset;
-                    });
-}
 
 void SetCodePage(std::string_view value, FakeLocale& locale) {
   std::uint32_t codePage = 0;
@@ -89,8 +72,3 @@ LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale) {
 }
 
 Records CurrentRecords() { return {RegionalSettings, SystemLocale, LeadByteSet}; }
-
-bool operator==(const Records& a, const Records& b) {
-  return Fields(a.settings) == Fields(b.settings) && SameEras(a.settings, b.settings) &&
-         Fields(a.locale) == Fields(b.locale) && a.leadBytes == b.leadBytes;
-}

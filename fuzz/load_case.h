@@ -32,11 +32,11 @@ struct LoadCase {
 // Fills locale with the case's answers.
 LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale);
 
-// The three records as they stand, to compare field by field.
+// The three records as they stand, to compare.
 struct Records {
   TRegionalSettings settings;
   TSystemLocale locale;
   TLeadByteSet leadBytes;
+  bool operator==(const Records&) const = default;
 };
 Records CurrentRecords();
-bool operator==(const Records& a, const Records& b);

@@ -11,17 +11,18 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/load_case.h"
 #include "settings/locale_facts.h"
+#include "settings/locale_items.h"
 #include "settings/regional_settings.h"
 #include "settings/settings_load.h"
 
 namespace {
 
-constexpr std::size_t kTextBufferSize = 256;
-
 // What a text item gives the load: the answer, when it fits the buffer.
 std::optional<std::string> TextAnswer(const LoadCase& c, std::uint32_t item) {
   const auto found = c.items.find(item);
-  if (found == c.items.end() || found->second.size() >= kTextBufferSize) return std::nullopt;
+  if (found == c.items.end() || found->second.size() >= std::size_t{kLocaleTextBufferSize}) {
+    return std::nullopt;
+  }
   return found->second;
 }
 
@@ -43,7 +44,7 @@ void CheckRecords(const LoadCase& c, platform::LocaleId loadLocale) {
   FuzzCheck(SystemLocale.PrimaryLanguage ==
                 ((loadLocale & 0xFFFF) != 0 ? static_cast<std::int32_t>(loadLocale & 0x3FF) : 9),
             "PrimaryLanguage is the low 10 bits of the locale, 9 for no language part");
-  if (c.platformId == kPlatformWin32Nt) {
+  if (c.platformId == platform::kPlatformWin32Nt) {
     FuzzCheck(SystemLocale.DbcsEnabled == LeadByteSet.any(),
               "on the NT family DbcsEnabled is set exactly when there are lead bytes");
     FuzzCheck(!(SystemLocale.DbcsEnabled && SystemLocale.MidEastEnabled),

@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t kPlatformWin32Nt = 2;
-
 char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 class PortablePlatform final : public Platform {

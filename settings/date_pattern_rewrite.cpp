@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kChinese = 4;
-constexpr std::int32_t kJapanese = 17;
-constexpr std::int32_t kKorean = 18;
-
 // Case is folded for a to z alone, never by the locale.
 char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -80,8 +76,9 @@ std::string RewriteDatePattern(const std::string& pattern) {
   const std::int32_t calendarType = LocaleNumber(platform::Current().GetThreadLocale(),
                                                  locale_item::kCalendarType, kCalendarGregorian);
   if (IsEraCalendar(calendarType)) return RewriteForEraCalendar(pattern);
-  const std::int32_t language = SystemLocale.PrimaryLanguage;
-  if (language == kChinese || language == kJapanese || language == kKorean)
+  const std::int32_t primary = SystemLocale.PrimaryLanguage;
+  if (primary == language::kChinese || primary == language::kJapanese ||
+      primary == language::kKorean)
     return WithoutEraNames(pattern);
   return pattern;
 }

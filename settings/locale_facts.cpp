@@ -6,18 +6,11 @@
 
 #include "settings/locale_items.h"
 #include "settings/regional_settings.h"
-#include "settings/settings_load.h"
 
 namespace {
 
 constexpr platform::LocaleId kEnglishUnitedStates = 0x0409;
-constexpr std::int32_t kEnglish = 9;
 constexpr int kCodePageBufferSize = 7;
-
-constexpr std::uint32_t kCtType2 = 2;          // CT_CTYPE2
-constexpr std::uint16_t kC2RightToLeft = 2;    // C2_RIGHTTOLEFT
-constexpr int kSmDbcsEnabled = 42;             // SM_DBCSENABLED
-constexpr int kSmMidEastEnabled = 74;          // SM_MIDEASTENABLED
 
 // Neutral, Danish, German, English, Spanish, Finnish, French, Italian,
 // Dutch, Norwegian, Portuguese, Swedish: one bit per language number.
@@ -31,9 +24,10 @@ bool HasRightToLeftUpperHalf(platform::LocaleId locale) {
   char upperHalf[128];
   for (int i = 0; i < 128; ++i) upperHalf[i] = static_cast<char>(128 + i);
   std::uint16_t types[128] = {};
-  if (!platform::Current().GetStringTypeExA(locale, kCtType2, upperHalf, 128, types)) return false;
+  if (!platform::Current().GetStringTypeExA(locale, platform::kCtType2, upperHalf, 128, types))
+    return false;
   return std::any_of(std::begin(types), std::end(types),
-                     [](std::uint16_t type) { return type == kC2RightToLeft; });
+                     [](std::uint16_t type) { return type == platform::kC2RightToLeft; });
 }
 
 void LoadNtFamilyFacts() {
@@ -50,8 +44,8 @@ void LoadNtFamilyFacts() {
 
 void LoadOtherPlatformFacts() {
   platform::Platform& system = platform::Current();
-  SystemLocale.MidEastEnabled = system.GetSystemMetrics(kSmMidEastEnabled) != 0;
-  SystemLocale.DbcsEnabled = system.GetSystemMetrics(kSmDbcsEnabled) != 0;
+  SystemLocale.MidEastEnabled = system.GetSystemMetrics(platform::kSmMidEastEnabled) != 0;
+  SystemLocale.DbcsEnabled = system.GetSystemMetrics(platform::kSmDbcsEnabled) != 0;
   if (SystemLocale.DbcsEnabled) LoadLeadBytes();
 }
 
@@ -59,12 +53,12 @@ void LoadOtherPlatformFacts() {
 
 void LoadLocaleFacts() {
   SystemLocale.LocaleId = kEnglishUnitedStates;
-  SystemLocale.PrimaryLanguage = kEnglish;
+  SystemLocale.PrimaryLanguage = language::kEnglish;
   const platform::LocaleId id = platform::Current().GetThreadLocale();
   if (id != 0) SystemLocale.LocaleId = id;
   if ((id & 0xFFFF) != 0) SystemLocale.PrimaryLanguage = static_cast<std::int32_t>(id & 0x3FF);
   LeadByteSet.reset();
-  if (Win32Platform == kPlatformWin32Nt)
+  if (Win32Platform == platform::kPlatformWin32Nt)
     LoadNtFamilyFacts();
   else
     LoadOtherPlatformFacts();

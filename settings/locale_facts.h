@@ -6,11 +6,14 @@
 
 #include "platform/platform.h"
 
-inline constexpr std::uint32_t kPlatformWin32Nt = 2;  // VER_PLATFORM_WIN32_NT
+// The platform id of the running system (2: the NT family), set once at
+// start-up by DeterminePlatformId before the first load; 0 until then.
+extern std::uint32_t Win32Platform;
+void DeterminePlatformId();
 
 // Fills SystemLocale and LeadByteSet from the thread's locale, by the NT
-// family's rules when Win32Platform is kPlatformWin32Nt, else by the system
-// metrics.
+// family's rules when Win32Platform is platform::kPlatformWin32Nt, else by
+// the system metrics.
 void LoadLocaleFacts();
 
 // Whether a primary language is taken to use a single-byte, left-to-right

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kTextBufferSize = 256;
 constexpr int kCharBufferSize = 2;  // one byte and the NUL
 
 std::optional<int> HexDigit(char c) {
@@ -35,11 +34,11 @@ std::optional<std::int32_t> ReadDigits(std::string_view digits, int base, bool n
 }  // namespace
 
 std::string LocaleText(platform::LocaleId locale, std::uint32_t item, std::string_view fallback) {
-  char buffer[kTextBufferSize];
-  const int count = platform::Current().GetLocaleInfoA(locale, item, buffer, kTextBufferSize);
+  char buffer[kLocaleTextBufferSize];
+  const int count = platform::Current().GetLocaleInfoA(locale, item, buffer, kLocaleTextBufferSize);
   if (count <= 0) return std::string(fallback);
   // count includes the NUL; never trust it beyond the buffer.
-  return std::string(buffer, static_cast<std::size_t>(std::min(count, kTextBufferSize) - 1));
+  return std::string(buffer, static_cast<std::size_t>(std::min(count, kLocaleTextBufferSize) - 1));
 }
 
 char LocaleChar(platform::LocaleId locale, std::uint32_t item, char fallback) {

@@ -25,8 +25,11 @@ inline constexpr std::uint32_t kCalendarType = 0x1009;    // LOCALE_ICALENDARTYP
 inline constexpr std::uint32_t kOptionalCalendar = 0x100B;  // LOCALE_IOPTIONALCALENDAR
 }  // namespace locale_item
 
+// The buffer a text item is read into, its NUL included.
+inline constexpr int kLocaleTextBufferSize = 256;
+
 // The item's text without its NUL; fallback when the locale does not answer
-// or the text with its NUL needs more than 256 bytes. An item held empty
+// or the text with its NUL needs more than kLocaleTextBufferSize bytes. An item held empty
 // gives the empty text.
 std::string LocaleText(platform::LocaleId locale, std::uint32_t item, std::string_view fallback);
 

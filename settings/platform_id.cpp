@@ -1,5 +1,5 @@
 #include "platform/platform.h"
-#include "settings/settings_load.h"
+#include "settings/locale_facts.h"
 
 std::uint32_t Win32Platform = 0;
 

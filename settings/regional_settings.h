@@ -14,6 +14,7 @@
 struct TEraEntry {
   std::string Name;            // empty: the entry holds no era
   std::int32_t YearOffset = 0;  // -1: the load gave this entry no offset
+  bool operator==(const TEraEntry&) const = default;
 };
 
 inline constexpr std::size_t kEraTableSize = 7;
@@ -28,13 +29,23 @@ struct TRegionalSettings {
   std::string TimePattern;  // short time pattern built from the locale's clock
   std::uint16_t TwoDigitYearWindow = 50;  // no load ever changes it
   std::array<TEraEntry, kEraTableSize> EraTable;  // eras end at the first empty Name
+  bool operator==(const TRegionalSettings&) const = default;
 };
+
+// Primary language numbers (LANG_*) that the load and the reader test for.
+namespace language {
+inline constexpr std::int32_t kChinese = 4;    // LANG_CHINESE
+inline constexpr std::int32_t kEnglish = 9;    // LANG_ENGLISH
+inline constexpr std::int32_t kJapanese = 17;  // LANG_JAPANESE
+inline constexpr std::int32_t kKorean = 18;    // LANG_KOREAN
+}  // namespace language
 
 struct TSystemLocale {
   std::uint32_t LocaleId = 0;
   std::int32_t PrimaryLanguage = 0;  // low 10 bits of the locale id: [0, 1023]
   bool DbcsEnabled = false;
   bool MidEastEnabled = false;
+  bool operator==(const TSystemLocale&) const = default;
 };
 
 // The bytes that begin a two-byte character in the locale's ANSI code page.

@@ -3,13 +3,6 @@
 // fixed fall-back.
 #pragma once
 
-#include <cstdint>
-
-// The platform id of the running system (2: the NT family), set once at
-// start-up by DeterminePlatformId before the first load; 0 until then.
-extern std::uint32_t Win32Platform;
-void DeterminePlatformId();
-
 // Fills RegionalSettings, SystemLocale and LeadByteSet from the thread's locale.
 void LoadRegionalSettings();
 // Resets the thread's locale to the user's default, then loads.

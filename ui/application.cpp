@@ -1,12 +1,8 @@
 #include "ui/application.h"
 
 #include "base/exception.h"
-#include "ui/error_texts.h"
-#include "ui/form.h"
-#include "ui/screen.h"
-#include "ui/text_convert.h"
-
-TApplication* Application = nullptr;
+#include "ui/model/error_texts.h"
+#include "ui/win32/text_convert.h"
 
 namespace {
 
@@ -33,25 +29,22 @@ bool IsKeyMessage(UINT message) {
 
 }  // namespace
 
-TApplication::TApplication() : icon_(LoadMainIcon()) {
+TApplication::TApplication(const TScreen& screen)
+    : TWindow(static_cast<TWindowOwner&>(*this)), screen_(screen), icon_(LoadMainIcon()) {
   // Of no size, so that it shows nothing but the taskbar button once visible.
-  const int x = Screen != nullptr ? Screen->Width() / 2 : 0;
-  const int y = Screen != nullptr ? Screen->Height() / 2 : 0;
+  const int x = screen.Width() / 2;
+  const int y = screen.Height() / 2;
   CreateHandle({L"TApplication",
                 WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                 0,
-                {x, y, 0, 0},
+                Box{x, y, 0, 0},
                 nullptr,
                 L"",
                 icon_});
-  Application = this;
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
 }
 
-TApplication::~TApplication() {
-  forms_.clear();
-  Application = nullptr;
-}
+TApplication::~TApplication() { forms_.clear(); }
 
 void TApplication::SetTitle(std::string_view title) {
   title_ = WideFromCp950(title);
@@ -69,11 +62,13 @@ void TApplication::Run() {
     if (IsMinimizedShow(command)) {
       ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
     } else {
+      ShowMainForm(command == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+      // The taskbar button after the main form: the user can work in the
+      // form the sooner (about a tenth of the start-up under Wine). And
       // SetWindowPos, not ShowWindow: the process's first ShowWindow may be
       // given the start-up show state in place of its own.
       SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-      ShowMainForm(command == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     }
   }
   while (!terminated_) ProcessNextMessage();
@@ -103,6 +98,18 @@ void TApplication::ProcessNextMessage() {
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }
+
+bool TApplication::CloseForm(const TWindow& form) {
+  if (&form != mainForm_) return false;
+  Terminate();
+  return true;
+}
+
+bool TApplication::MinimizeForm(const TWindow& form) {
+  if (&form != mainForm_) return false;
+  Minimize();
+  return true;
+}
 
 void TApplication::Minimize() {
   if (IsIconic(Handle())) return;
@@ -139,15 +146,17 @@ void TApplication::HandleException() {
     message = WideFromCp950(e.Message());
   } catch (const std::exception& e) {
     message = WideFromCp950(e.what());
+  } catch (...) {
+    message = L"Unknown exception";
   }
   HWND owner = GetActiveWindow();
   MessageBoxW(owner != nullptr ? owner : Handle(), ReportedMessage(message).c_str(),
               title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
-void TApplication::ReportEscapedException() noexcept {
+void TApplication::ReportException() noexcept {
   try {
-    if (Application != nullptr) Application->HandleException();
+    HandleException();
   } catch (...) {
     // Nothing is left to report with; the loop goes on.
   }

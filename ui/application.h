@@ -12,21 +12,22 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/window.h"
+#include "ui/form.h"
+#include "ui/screen.h"
+#include "ui/window_owner.h"
+#include "ui/win32/window.h"
 
-class TForm;
-
-class TApplication : public TWindow {
+// The owner comes first: the window is handed it while being built.
+class TApplication : public TWindowOwner, public TWindow {
  public:
   // Creates the window with the icon "MAINICON" (the system's application
   // icon where there is none) and registers "TaskbarCreated".
-  TApplication();
+  explicit TApplication(const TScreen& screen);
   ~TApplication() override;
 
   // The title in code page 950: the taskbar button and Alt+Tab show it.
   void SetTitle(std::string_view title);
   const std::wstring& Title() const { return title_; }
-  HICON Icon() const { return icon_; }
 
   // While on, WM_WININICHANGE and "TaskbarCreated" call the reload first.
   bool ReloadOnSettingsChange = true;
@@ -35,7 +36,7 @@ class TApplication : public TWindow {
   // Makes a form owned by the application; the first becomes the main form.
   template <class Form>
   void CreateForm(Form*& reference) {
-    auto form = std::make_unique<Form>();
+    auto form = std::make_unique<Form>(*this);
     reference = form.get();
     AddForm(std::move(form));
   }
@@ -44,9 +45,6 @@ class TApplication : public TWindow {
   // Shows the main form in the show state the process was started with and
   // runs the message loop until the quit message.
   void Run();
-  // Waits for one message and handles it; on the quit message, Terminated.
-  void ProcessNextMessage();
-  bool Terminated() const { return terminated_; }
   void Terminate();
 
   // The application as its taskbar button alone, and back.
@@ -56,8 +54,16 @@ class TApplication : public TWindow {
   // Reports the exception being handled: EAbort silently, any other in an
   // error box captioned with the title. Call only inside a catch block.
   void HandleException();
-  // HandleException of the running application, for the window procedures.
-  static void ReportEscapedException() noexcept;
+
+  // What the application's forms and dialogs are handed.
+  HWND OwnerHandle() const override { return Handle(); }
+  HICON Icon() const override { return icon_; }
+  const TScreen& Screen() const override { return screen_; }
+  bool CloseForm(const TWindow& form) override;
+  bool MinimizeForm(const TWindow& form) override;
+  void ProcessNextMessage() override;
+  bool Terminated() const override { return terminated_; }
+  void ReportException() noexcept override;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -67,6 +73,7 @@ class TApplication : public TWindow {
   void ShowMainForm(int showCommand);
   void ActivateLastPopup();
 
+  const TScreen& screen_;
   std::wstring title_;
   HICON icon_;
   UINT taskbarCreated_ = 0;
@@ -76,6 +83,3 @@ class TApplication : public TWindow {
   bool mainFormShown_ = false;
   bool terminated_ = false;
 };
-
-// The one application object, while it exists.
-extern TApplication* Application;

@@ -1,38 +1,30 @@
-// The controls a form description can hold: a label and a push button, each
-// a real child window of the system's STATIC or BUTTON class.
+// The controls a form holds: a label and a push button, each a real child
+// window of the system's STATIC or BUTTON class, built from its model.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
-#include <string_view>
 
-#include "ui/font.h"
-#include "ui/form_description.h"
+#include "ui/win32/handles.h"
+#include "ui/model/form_model.h"
 
 class TControl;
 using TNotifyEvent = std::function<void(TControl& sender)>;
-// Finds the form's handler of a name; an empty event when it has none.
-using THandlerLookup = std::function<TNotifyEvent(std::string_view name)>;
 
 class TControl {
  public:
-  explicit TControl(std::string name) : name_(std::move(name)) {}
+  explicit TControl(const ControlModel& model) : model_(model) {}
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
   virtual ~TControl();
 
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return model_.name; }
   HWND Handle() const { return handle_; }
-  // Left, top, width and height, relative to the form's unscrolled client area.
-  const RECT& Bounds() const { return bounds_; }
+  // Relative to the form's unscrolled client area.
+  const Box& Bounds() const { return model_.bounds; }
 
-  // Applies one property of the description; false when the control has none
-  // of that name.
-  virtual bool SetProperty(const FormProperty& property, const THandlerLookup& handlers);
-  // Scales the position and size, and an own font, by numerator / denominator.
-  virtual void Scale(int numerator, int denominator);
   // Creates the child window in parent, which has parentFont.
   virtual void CreateHandle(HWND parent, HFONT parentFont) = 0;
   // A WM_COMMAND notification from the control's window.
@@ -40,12 +32,11 @@ class TControl {
   virtual bool CanFocus() const;
 
  protected:
-  void CreateChild(const wchar_t* className, DWORD style, HWND parent,
-                   const std::wstring& caption, HFONT font);
+  const ControlModel& Model() const { return model_; }
+  void CreateChild(const wchar_t* className, DWORD style, HWND parent, HFONT font);
 
  private:
-  std::string name_;
-  RECT bounds_{};
+  ControlModel model_;
   HWND handle_ = nullptr;
 };
 
@@ -53,30 +44,22 @@ class TControl {
 class TLabel : public TControl {
  public:
   using TControl::TControl;
-  bool SetProperty(const FormProperty& property, const THandlerLookup& handlers) override;
   void CreateHandle(HWND parent, HFONT parentFont) override;
-
- private:
-  std::wstring caption_;
 };
 
 // A push button, drawn as the default button while it has the focus.
 class TButton : public TControl {
  public:
   using TControl::TControl;
-  bool SetProperty(const FormProperty& property, const THandlerLookup& handlers) override;
-  void Scale(int numerator, int denominator) override;
   void CreateHandle(HWND parent, HFONT parentFont) override;
   void Notify(WORD code) override;
   bool CanFocus() const override;
 
+  TNotifyEvent OnClick;
   // Runs OnClick, as a press of the button does.
   void Click();
 
  private:
-  std::wstring caption_;
-  TFont font_;
-  bool parentFont_ = true;
   UniqueFont ownFont_;
-  TNotifyEvent onClick_;
+  WindowSubclass pressOnDoubleClick_;
 };

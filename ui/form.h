@@ -3,31 +3,41 @@
 // and event handlers are bound to the derived form's members by name,
 // through a small table the derived form gives:
 //
-//   const TPublished<TForm1> kPublished[] = {
-//       {"Label1", &TForm1::Label1}, {"Button1Click", &TForm1::Button1Click}};
-//   TForm1::TForm1() { ReadDescription<TForm1>("TForm1", kPublished); }
+//   TForm1::TForm1() {
+//     ReadDescription("TForm1", {{"Label1", Label1},
+//                                {"Button1Click", [this](TControl& s) { Button1Click(s); }}});
+//   }
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
+#include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ui/controls.h"
-#include "ui/font.h"
-#include "ui/form_values.h"
-#include "ui/handles.h"
-#include "ui/window.h"
+#include "ui/win32/handles.h"
+#include "ui/model/form_model.h"
+#include "ui/scroller.h"
+#include "ui/window_owner.h"
+#include "ui/win32/window.h"
 
-template <class Form>
+// One published member of a form: a control's field or an event handler.
 struct TPublished {
+  TPublished(std::string_view published, TLabel*& field)
+      : name(published), kind(PublishedKind::Label), label(&field) {}
+  TPublished(std::string_view published, TButton*& field)
+      : name(published), kind(PublishedKind::Button), button(&field) {}
+  TPublished(std::string_view published, TNotifyEvent event)
+      : name(published), kind(PublishedKind::Handler), handler(std::move(event)) {}
+
   std::string_view name;
-  std::variant<TLabel* Form::*, TButton* Form::*, void (Form::*)(TControl&)> member;
+  PublishedKind kind;
+  TLabel** label = nullptr;
+  TButton** button = nullptr;
+  TNotifyEvent handler;
 };
 
 class TForm : public TWindow {
@@ -37,36 +47,26 @@ class TForm : public TWindow {
   // Shows the window as ShowWindow's command asks and activates it; the
   // first showing first places it as its Position says.
   void Show(int showCommand);
-  // Closing the main form ends the application; another form is hidden.
+  // The owner closes the form (the main form ends the application), or
+  // else it is hidden.
   void Close();
 
   // Enter, with no Shift, Ctrl or Alt, presses the button with the focus.
   bool PreviewKey(const MSG& message) override;
 
  protected:
-  TForm() = default;
+  explicit TForm(TWindowOwner& owner) : TWindow(owner), owner_(owner) {}
+
+  TWindowOwner& Owner() const { return owner_; }
 
   // Builds the form, hidden; throws EResNotFound without the resource and
   // EFormDescriptionError for a description that does not fit the form.
-  template <class Form>
-  void ReadDescription(std::string_view className, std::span<const TPublished<Form>> published);
+  void ReadDescription(std::string_view className, std::initializer_list<TPublished> published);
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  struct Binder {
-    std::function<bool(TControl&)> bindField;  // false: no field of the control's name
-    THandlerLookup handlers;
-  };
-  template <class Field>
-  static bool Assign(Field*& field, TControl& control) {
-    field = dynamic_cast<Field*>(&control);
-    return field != nullptr;
-  }
-
-  void Build(std::string_view className, const Binder& binder);
-  void ApplyProperty(const FormProperty& property);
-  std::unique_ptr<TControl> MakeControl(const FormObject& description, const Binder& binder);
+  void MakeControls(std::initializer_list<TPublished> published);
   void ScaleToScreen();
   void CreateWindowAndControls(std::string_view className);
   void PlaceOnDesktopCentre();
@@ -74,55 +74,14 @@ class TForm : public TWindow {
   void OnActivate(bool active, bool minimised);
   void RememberFocus();
   void FocusActiveControl();
-  void UpdateScrollBars();
-  void SetScrollExtent(int bar, int extent);
-  void OnScroll(int bar, WORD request);
-  void ScrollTo(int bar, int position);
   LRESULT ControlColours(HDC dc);
 
-  std::string name_;
-  std::wstring caption_;
-  RECT bounds_{};  // left, top, outer width and height
-  TColor color_;
-  TFont font_;
+  TWindowOwner& owner_;
+  FormModel model_;
   UniqueFont fontHandle_;
   UniqueBrush brush_;
-  bool desktopCentre_ = false;
-  bool scaled_ = true;
-  int pixelsPerInch_ = 96;
-  int textHeight_ = 0;  // of "0" in the font at design time; 0: unknown
   std::vector<std::unique_ptr<TControl>> controls_;
   HWND focused_ = nullptr;
-  SIZE extent_{};  // the right and bottom edges of the controls
-  POINT scrolled_{};
+  TScroller scroller_;
   bool shown_ = false;
 };
-
-template <class Form>
-void TForm::ReadDescription(std::string_view className,
-                            std::span<const TPublished<Form>> published) {
-  Form& self = static_cast<Form&>(*this);
-  Binder binder;
-  binder.bindField = [&self, published](TControl& control) {
-    for (const TPublished<Form>& entry : published) {
-      if (entry.name != control.Name()) continue;
-      if (auto* label = std::get_if<TLabel* Form::*>(&entry.member)) {
-        return Assign(self.*(*label), control);
-      }
-      if (auto* button = std::get_if<TButton* Form::*>(&entry.member)) {
-        return Assign(self.*(*button), control);
-      }
-    }
-    return false;
-  };
-  binder.handlers = [&self, published](std::string_view name) -> TNotifyEvent {
-    for (const TPublished<Form>& entry : published) {
-      auto* method = std::get_if<void (Form::*)(TControl&)>(&entry.member);
-      if (method != nullptr && entry.name == name) {
-        return [&self, handler = *method](TControl& sender) { (self.*handler)(sender); };
-      }
-    }
-    return {};
-  };
-  Build(className, binder);
-}

@@ -1,107 +1,68 @@
 #include "ui/message_form.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "base/exception.h"
-#include "ui/application.h"
-#include "ui/clipboard.h"
-#include "ui/font.h"
-#include "ui/form_scaling.h"
-#include "ui/message_copy_text.h"
-#include "ui/message_layout.h"
+#include "ui/model/message_copy_text.h"
+#include "ui/model/message_layout.h"
+#include "ui/model/scaling.h"
 #include "ui/screen.h"
-#include "ui/text_convert.h"
+#include "ui/win32/child_window.h"
+#include "ui/win32/clipboard.h"
+#include "ui/win32/disabled_windows.h"
+#include "ui/win32/font.h"
+#include "ui/win32/keyboard.h"
+#include "ui/win32/text_convert.h"
+#include "ui/win32/window_place.h"
 
 namespace {
 
-constexpr int kInformationIcon = 32516;  // IDI_ASTERISK
-constexpr int kErrorIcon = 32513;        // IDI_HAND
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 const wchar_t kOkCaption[] = L"OK";
 
 // The desktop's message font, or the default 8-point font where the system
 // does not tell it.
-UniqueFont MessageFont() {
+UniqueFont MessageFont(const TScreen& screen) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
     return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
   }
   TFont fallback;
-  fallback.Height = -ScaleBy(8, Screen->PixelsPerInch(), 72);
-  return fallback.Create();
-}
-
-// The thread's other enabled, visible top-level windows, disabled for the
-// object's lifetime.
-class DisabledWindows {
- public:
-  explicit DisabledWindows(HWND keep) : keep_(keep) {
-    EnumThreadWindows(GetCurrentThreadId(), &Disable, reinterpret_cast<LPARAM>(this));
-  }
-  ~DisabledWindows() {
-    for (HWND window : disabled_) {
-      if (IsWindow(window)) EnableWindow(window, TRUE);
-    }
-  }
-  DisabledWindows(const DisabledWindows&) = delete;
-  DisabledWindows& operator=(const DisabledWindows&) = delete;
-
- private:
-  static BOOL CALLBACK Disable(HWND window, LPARAM self) {
-    auto* windows = reinterpret_cast<DisabledWindows*>(self);
-    if (window != windows->keep_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
-      EnableWindow(window, FALSE);
-      windows->disabled_.push_back(window);
-    }
-    return TRUE;
-  }
-
-  HWND keep_;
-  std::vector<HWND> disabled_;
-};
-
-HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, const LayoutBox& box,
-                 HWND parent, HFONT font) {
-  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, box.left,
-                               box.top, box.width, box.height, parent, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-  if (child == nullptr) throw Exception("Cannot create window");
-  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return child;
+  fallback.Height = -ScaleBy(8, screen.PixelsPerInch(), 72);
+  return CreateFontOf(fallback);
 }
 
 }  // namespace
 
-int MessageDlg(std::string_view message, TMsgDlgType type) {
-  TMessageForm form(type, WideFromCp950(message));
+int MessageDlg(TWindowOwner& owner, std::string_view message, TMsgDlgType type) {
+  TMessageForm form(owner, type, WideFromCp950(message));
   return form.ShowModal();
 }
 
-TMessageForm::TMessageForm(TMsgDlgType type, std::wstring message)
-    : caption_(type == TMsgDlgType::mtInformation ? L"Information" : L"Error"),
+TMessageForm::TMessageForm(TWindowOwner& owner, TMsgDlgType type, std::wstring message)
+    : TWindow(owner),
+      owner_(owner),
+      caption_(type == TMsgDlgType::mtInformation ? L"Information" : L"Error"),
       message_(std::move(message)),
-      font_(MessageFont()) {
-  CreateHandle({L"TMessageForm", kStyle, kExStyle, {0, 0, 0, 0}, Application->Handle(),
+      font_(MessageFont(owner.Screen())) {
+  CreateHandle({L"TMessageForm", kStyle, kExStyle, Box{}, owner.OwnerHandle(),
                 caption_.c_str(), nullptr});
-  CreateControls(type == TMsgDlgType::mtInformation ? kInformationIcon : kErrorIcon);
+  CreateControls(type == TMsgDlgType::mtInformation ? IDI_ASTERISK : IDI_HAND);
 }
 
-void TMessageForm::CreateControls(int iconId) {
-  HDC dc = GetDC(Handle());
-  HGDIOBJ previousFont = SelectObject(dc, font_.get());
+void TMessageForm::CreateControls(const wchar_t* icon) {
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
   SIZE alphabet{};
-  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &alphabet);
   // Wrapped, tabs expanded, at half the primary screen's width.
-  RECT text{0, 0, Screen->Width() / 2, 0};
-  DrawTextW(dc, message_.c_str(), static_cast<int>(message_.size()), &text,
-            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-  SelectObject(dc, previousFont);
-  ReleaseDC(Handle(), dc);
+  RECT text{0, 0, owner_.Screen().Width() / 2, 0};
+  {
+    DeviceContext dc(Handle());
+    SelectedObject selected(dc, font_.get());
+    GetTextMetricsW(dc, &metrics);
+    GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52,
+                          &alphabet);
+    DrawTextW(dc, message_.c_str(), static_cast<int>(message_.size()), &text,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  }
 
   const MessageLayout layout =
       LayOutMessageDialog(text.right, text.bottom, (alphabet.cx / 26 + 1) / 2, metrics.tmHeight);
@@ -111,13 +72,12 @@ void TMessageForm::CreateControls(int iconId) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   // The icon is drawn at the layout's size, whatever size the system's standard icon has.
-  image_ = CreateChild(L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, layout.icon, Handle(),
+  image_ = CreateChildWindow(L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, layout.icon, Handle(),
                        font_.get());
-  SendMessageW(image_, STM_SETICON,
-               reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(iconId))), 0);
-  label_ = CreateChild(L"STATIC", message_.c_str(), SS_LEFT | SS_NOPREFIX, layout.text,
+  SendMessageW(image_, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, icon)), 0);
+  label_ = CreateChildWindow(L"STATIC", message_.c_str(), SS_LEFT | SS_NOPREFIX, layout.text,
                        Handle(), font_.get());
-  ok_ = CreateChild(L"BUTTON", kOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, layout.button,
+  ok_ = CreateChildWindow(L"BUTTON", kOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, layout.button,
                     Handle(), font_.get());
 }
 
@@ -129,8 +89,8 @@ int TMessageForm::ShowModal() {
     ShowWindow(Handle(), SW_SHOWNORMAL);
     SetFocus(ok_);
     while (modalResult_ == 0) {
-      Application->ProcessNextMessage();
-      if (Application->Terminated()) modalResult_ = mrCancel;
+      owner_.ProcessNextMessage();
+      if (owner_.Terminated()) modalResult_ = mrCancel;
     }
     // The other windows come back before this one goes, so that activation
     // does not pass to another program.
@@ -140,29 +100,17 @@ int TMessageForm::ShowModal() {
   return modalResult_;
 }
 
-// Centred, truncating, with a negative offset taken as 0.
 void TMessageForm::PlaceOnMonitorOf(HWND active) {
-  RECT area{0, 0, Screen->Width(), Screen->Height()};
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (GetMonitorInfoW(MonitorFromWindow(active, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
-    area = monitor.rcMonitor;
-  }
-  RECT window;
-  GetWindowRect(Handle(), &window);
-  const int width = static_cast<int>(window.right - window.left);
-  const int height = static_cast<int>(window.bottom - window.top);
-  const int areaWidth = static_cast<int>(area.right - area.left);
-  const int areaHeight = static_cast<int>(area.bottom - area.top);
-  const int x = static_cast<int>(area.left) + std::max(0, (areaWidth - width) / 2);
-  const int y = static_cast<int>(area.top) + std::max(0, (areaHeight - height) / 2);
-  SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenRect window = WindowRectOf(Handle());
+  MoveWindowTo(Handle(), CentredIn(owner_.Screen().MonitorOf(active), window.right - window.left,
+                                   window.bottom - window.top));
 }
 
 bool TMessageForm::PreviewKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  const bool shiftOrAlt = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0;
+  const HeldModifiers held = ModifiersHeld();
+  const bool control = held.control;
+  const bool shiftOrAlt = held.shift || held.alt;
   switch (message.wParam) {
     case VK_RETURN:
     case VK_ESCAPE:  // OK is the cancel button too

@@ -7,22 +7,23 @@
 #include <string>
 #include <string_view>
 
-#include "ui/handles.h"
-#include "ui/window.h"
+#include "ui/window_owner.h"
+#include "ui/win32/handles.h"
+#include "ui/win32/window.h"
 
 enum class TMsgDlgType { mtInformation, mtError };
 
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
-// Shows message (code page 950) in a message dialog of type and returns
-// when the user dismisses it: mrOk by the button, Enter or Escape; mrCancel
-// by closing, or when the application is told to end.
-int MessageDlg(std::string_view message, TMsgDlgType type);
+// Shows message (code page 950) in a message dialog of type, owned by
+// owner, and returns when the user dismisses it: mrOk by the button, Enter
+// or Escape; mrCancel by closing, or when the application is told to end.
+int MessageDlg(TWindowOwner& owner, std::string_view message, TMsgDlgType type);
 
 class TMessageForm : public TWindow {
  public:
-  TMessageForm(TMsgDlgType type, std::wstring message);
+  TMessageForm(TWindowOwner& owner, TMsgDlgType type, std::wstring message);
 
   // Centred on the active window's monitor, with every other window of the
   // thread disabled while it is open; returns the modal result.
@@ -35,10 +36,11 @@ class TMessageForm : public TWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void CreateControls(int iconId);
+  void CreateControls(const wchar_t* icon);
   void PlaceOnMonitorOf(HWND active);
   void CopyToClipboard() const;
 
+  TWindowOwner& owner_;
   std::wstring caption_;
   std::wstring message_;
   UniqueFont font_;

@@ -2,31 +2,14 @@
 
 #include <windows.h>
 
-#include "ui/handles.h"
-
-TScreen* Screen = nullptr;
+#include "ui/win32/handles.h"
+#include "ui/win32/window_place.h"
 
 namespace {
 
 int ScreenPixelsPerInch() {
-  ScreenDC dc;
+  DeviceContext dc;
   return GetDeviceCaps(dc, LOGPIXELSY);
-}
-
-}  // namespace
-
-TScreen::TScreen() : pixelsPerInch_(ScreenPixelsPerInch()) { Screen = this; }
-
-TScreen::~TScreen() { Screen = nullptr; }
-
-int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
-int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
-
-namespace {
-
-ScreenRect ScreenRectOf(const RECT& rect) {
-  return {static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right),
-          static_cast<int>(rect.bottom)};
 }
 
 // A named CALLBACK, not a lambda: in a 32-bit build a lambda converts only
@@ -44,6 +27,11 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
 
 }  // namespace
 
+TScreen::TScreen() : pixelsPerInch_(ScreenPixelsPerInch()) {}
+
+int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+
 std::vector<MonitorArea> TScreen::Monitors() const {
   std::vector<MonitorArea> monitors;
   EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
@@ -52,4 +40,13 @@ std::vector<MonitorArea> TScreen::Monitors() const {
     monitors.push_back({screen, screen, true});
   }
   return monitors;
+}
+
+ScreenRect TScreen::MonitorOf(HWND window) const {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+    return {0, 0, Width(), Height()};
+  }
+  return ScreenRectOf(monitor.rcMonitor);
 }

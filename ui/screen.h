@@ -2,14 +2,15 @@
 // size of the primary screen and the monitors.
 #pragma once
 
+#include <windows.h>
+
 #include <vector>
 
-#include "ui/first_placement.h"
+#include "ui/model/screen_area.h"
 
 class TScreen {
  public:
   TScreen();
-  ~TScreen();
   TScreen(const TScreen&) = delete;
   TScreen& operator=(const TScreen&) = delete;
 
@@ -17,10 +18,9 @@ class TScreen {
   int Width() const;          // of the primary screen
   int Height() const;
   std::vector<MonitorArea> Monitors() const;
+  // The monitor that holds most of window; the primary when it is on none.
+  ScreenRect MonitorOf(HWND window) const;
 
  private:
   int pixelsPerInch_;
 };
-
-// The one screen object, while it exists.
-extern TScreen* Screen;

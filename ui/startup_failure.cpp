@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/exception.h"
-#include "ui/error_texts.h"
-#include "ui/text_convert.h"
-#include "ui/ui_exceptions.h"
+#include "ui/model/error_texts.h"
+#include "ui/win32/text_convert.h"
+#include "ui/win32/ui_exceptions.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settings/calendars.h"
+#include "settings/locale_facts.h"
 #include "settings/locale_items.h"
 #include "settings/regional_settings.h"
 #include "settings/settings_load.h"

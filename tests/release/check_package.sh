@@ -95,6 +95,15 @@ console_program_runs() {  # console_program_runs EXE, under the current prefix (
   [ "$(tr -d '\r' <"$out" | tail -n 1)" = 'Information: yyyy/mm/dd 可以操作 (short date "yyyy/M/d")' ]
 }
 
+options_of() { grep -o -- '--[a-z][a-z0-9-]*' | sort -u | tr '\n' ' '; }
+
+readme_names_dfchecks_options() {  # readme_names_dfchecks_options FOLDER, under the current prefix
+  wine "$1/dfcheck.exe" --help >"$work/dfcheck-help" || return 1
+  help=$(options_of <"$work/dfcheck-help")
+  readme=$(options_of <"$1/README.txt")
+  [ "$readme" = "$help" ] || { echo "README.txt: $readme"; echo "dfcheck --help: $help"; return 1; }
+}
+
 for arch in win64 win32; do
   zip=$dist/DateFormatCheck-$version-$arch.zip
   case $arch in
@@ -124,6 +133,8 @@ for arch in win64 win32; do
   export WINEPREFIX="$prefix"
   check "$arch: dfcheck.exe runs from the unpacked folder in the same prefix" \
     console_program_runs "$folder/dfcheck.exe"
+  check "$arch: README.txt names exactly the options dfcheck.exe takes" \
+    readme_names_dfchecks_options "$folder"
   for program in $programs; do
     check "$arch: $program carries version $version" carries_version "$folder/$program"
   done

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr std::uint16_t kC2RightToLeft = 2;
-constexpr int kSmDbcsEnabled = 42;
-constexpr int kSmMidEastEnabled = 74;
-
 using LocaleFacts = SettingsTest;
 
 TEST_F(LocaleFacts, TakesTheLocaleAndLanguageFromTheThread) {
@@ -38,7 +34,7 @@ TEST_F(LocaleFacts, WesternLanguagesAskNothingAndHaveNoLeadBytes) {
   locale_.threadLocale = 0x0409;
   locale_.Answer(locale_item::kAnsiCodePage, "950");
   locale_.SetCodePage(950, {{0x81, 0xFE}});
-  locale_.SetStringType(0xFE, kC2RightToLeft);
+  locale_.SetStringType(0xFE, platform::kC2RightToLeft);
   LeadByteSet.set(0x81);
   SystemLocale.DbcsEnabled = SystemLocale.MidEastEnabled = true;
 
@@ -75,7 +71,7 @@ TEST_F(LocaleFacts, OtherLanguagesTakeTheirCodePageAndScriptDirection) {
     locale.threadLocale = c.thread;
     locale.Answer(locale_item::kAnsiCodePage, std::to_string(c.codePage));
     if (c.ranges) locale.SetCodePage(c.codePage, *c.ranges);
-    if (c.rightToLeftByte) locale.SetStringType(0xFE, kC2RightToLeft);
+    if (c.rightToLeftByte) locale.SetStringType(0xFE, platform::kC2RightToLeft);
     locale.stringTypesFail = c.stringTypesFail;
 
     LoadLocaleFacts();
@@ -105,8 +101,8 @@ TEST_F(LocaleFacts, OtherPlatformsTakeTheFlagsFromTheSystemMetrics) {
     locale.threadLocale = c.thread;
     locale.Answer(locale_item::kAnsiCodePage, "950");
     locale.SetCodePage(950, {{0x81, 0xFE}});
-    locale.SetSystemMetric(kSmDbcsEnabled, c.dbcsMetric);
-    locale.SetSystemMetric(kSmMidEastEnabled, c.midEastMetric);
+    locale.SetSystemMetric(platform::kSmDbcsEnabled, c.dbcsMetric);
+    locale.SetSystemMetric(platform::kSmMidEastEnabled, c.midEastMetric);
 
     LoadLocaleFacts();
 

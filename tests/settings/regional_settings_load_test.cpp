@@ -127,18 +127,8 @@ TEST_F(Load, TwoLoadsInARowLeaveTheSameRecords) {
 
   LoadRegionalSettings();
 
-  EXPECT_EQ(RegionalSettings.DatePattern, settings.DatePattern);
-  EXPECT_EQ(RegionalSettings.DateSep, settings.DateSep);
-  EXPECT_EQ(RegionalSettings.TimeSep, settings.TimeSep);
-  EXPECT_EQ(RegionalSettings.DecimalSep, settings.DecimalSep);
-  EXPECT_EQ(RegionalSettings.AmText, settings.AmText);
-  EXPECT_EQ(RegionalSettings.PmText, settings.PmText);
-  EXPECT_EQ(RegionalSettings.TimePattern, settings.TimePattern);
-  EXPECT_EQ(Eras(), std::vector<TEraEntry>(settings.EraTable.begin(), settings.EraTable.end()));
-  EXPECT_EQ(SystemLocale.LocaleId, facts.LocaleId);
-  EXPECT_EQ(SystemLocale.PrimaryLanguage, facts.PrimaryLanguage);
-  EXPECT_EQ(SystemLocale.DbcsEnabled, facts.DbcsEnabled);
-  EXPECT_EQ(SystemLocale.MidEastEnabled, facts.MidEastEnabled);
+  EXPECT_TRUE(RegionalSettings == settings);
+  EXPECT_TRUE(SystemLocale == facts);
   EXPECT_EQ(LeadByteSet, leadBytes);
 }
 

@@ -62,7 +62,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   SettingsTest() {
     ResetRecords();
-    Win32Platform = kPlatformWin32Nt;
+    Win32Platform = platform::kPlatformWin32Nt;
   }
   ~SettingsTest() override {
     ResetRecords();
@@ -85,10 +85,6 @@ class SettingsTest : public ::testing::Test {
  private:
   std::uint32_t savedPlatform_ = Win32Platform;
 };
-
-inline bool operator==(const TEraEntry& a, const TEraEntry& b) {
-  return a.Name == b.Name && a.YearOffset == b.YearOffset;
-}
 
 inline void PrintTo(const TEraEntry& entry, std::ostream* out) {
   *out << "{\"" << entry.Name << "\", " << entry.YearOffset << "}";

@@ -9,6 +9,7 @@
 
 #include "check/date_check.h"
 #include "settings/regional_settings.h"
+#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 
 namespace {

@@ -114,8 +114,7 @@ class FakeLocale final : public ForwardingPlatform {
   bool GetStringTypeExA(platform::LocaleId, std::uint32_t infoType, const char* source, int count,
                         std::uint16_t* types) override {
     Count("GetStringTypeExA");
-    constexpr std::uint32_t kCtType2 = 2;
-    if (stringTypesFail || infoType != kCtType2) return false;
+    if (stringTypesFail || infoType != platform::kCtType2) return false;
     for (int i = 0; i < count; ++i) {
       const auto found = stringTypes_.find(static_cast<std::uint8_t>(source[i]));
       types[i] = found == stringTypes_.end() ? 0 : found->second;

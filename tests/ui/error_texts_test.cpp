@@ -1,4 +1,4 @@
-#include "ui/error_texts.h"
+#include "ui/model/error_texts.h"
 
 #include <gtest/gtest.h>
 

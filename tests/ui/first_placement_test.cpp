@@ -1,4 +1,4 @@
-#include "ui/first_placement.h"
+#include "ui/model/first_placement.h"
 
 #include <gtest/gtest.h>
 

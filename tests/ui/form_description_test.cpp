@@ -1,4 +1,4 @@
-#include "ui/form_description.h"
+#include "ui/model/form_description.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,8 @@ TEST(FormDescription, RejectsMalformedTextNamingTheLine) {
       {"Form1: TForm1 {\n Style = [a b]\n}", "line 2:"},
       {"Form1: TForm1 {}\nForm2: TForm2 {}", "line 2:"},
       {"1Form: TForm1 {}", "line 1:"},
+      {"Form1: TForm1 {\n Left", "line 2:"},  // the text ends after a name
+      {"Form1: TForm1 {\n Left =", "line 2:"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

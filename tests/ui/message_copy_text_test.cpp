@@ -1,4 +1,4 @@
-#include "ui/message_copy_text.h"
+#include "ui/model/message_copy_text.h"
 
 #include <gtest/gtest.h>
 

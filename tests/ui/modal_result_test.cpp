@@ -22,10 +22,10 @@ VOID CALLBACK DismissOnceShown(HWND, UINT, UINT_PTR timer, DWORD) {
   dismiss(dialog);
 }
 
-int ShowAndDismiss(std::function<void(HWND)> how) {
+int ShowAndDismiss(TApplication& application, std::function<void(HWND)> how) {
   dismiss = std::move(how);
   SetTimer(nullptr, 0, 50, &DismissOnceShown);
-  return MessageDlg("yyyy/mm/dd", TMsgDlgType::mtInformation);
+  return MessageDlg(application, "yyyy/mm/dd", TMsgDlgType::mtInformation);
 }
 
 HWND OkButton(HWND dialog) { return FindWindowExW(dialog, nullptr, L"Button", nullptr); }
@@ -37,7 +37,7 @@ void PostKey(HWND window, WPARAM key) {
 
 TEST(MessageDialog, GivesOneForOkAndTwoForClosing) {
   TScreen screen;
-  TApplication application;
+  TApplication application(screen);
   const struct {
     const char* how;
     std::function<void(HWND)> dismiss;
@@ -54,7 +54,7 @@ TEST(MessageDialog, GivesOneForOkAndTwoForClosing) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.how);
-    EXPECT_EQ(ShowAndDismiss(c.dismiss), c.result);
+    EXPECT_EQ(ShowAndDismiss(application, c.dismiss), c.result);
     EXPECT_EQ(FindWindowW(L"TMessageForm", nullptr), nullptr);  // destroyed before it returns
   }
 }

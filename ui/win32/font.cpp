@@ -1,0 +1,29 @@
+#include "ui/win32/font.h"
+
+#include <string>
+
+#include "ui/win32/text_convert.h"
+
+UniqueFont CreateFontOf(const TFont& font) {
+  LOGFONTW description{};
+  description.lfHeight = font.Height;
+  description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+  description.lfItalic = font.Italic;
+  description.lfUnderline = font.Underline;
+  description.lfStrikeOut = font.StrikeOut;
+  description.lfCharSet = static_cast<BYTE>(font.Charset);
+  WideFromUtf8(font.Name).copy(description.lfFaceName, LF_FACESIZE - 1);
+  return UniqueFont(CreateFontIndirectW(&description));
+}
+
+int TextHeightOf(HFONT font) {
+  DeviceContext dc;
+  SelectedObject selected(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, L"0", 1, &size);
+  return size.cy;
+}
+
+COLORREF RgbOf(TColor color) {
+  return color.system ? GetSysColor(static_cast<int>(color.value)) : color.value;
+}
