@@ -48,6 +48,18 @@ BYTE* ModuleBase(DWORD id, const std::wstring& path) {
   return base;
 }
 
+// Where the test library's export `name` lies in the process `id`, once the library is loaded there.
+BYTE* RemoteExport(DWORD id, const std::string& name) {
+  const std::wstring library = PathFromEnvironment(L"DFC_TEST_HOOK");
+  BYTE* remote_base = ModuleBase(id, library);
+  HMODULE local = LoadLibraryW(library.c_str());
+  if (!remote_base || !local) return nullptr;
+  auto* local_export = reinterpret_cast<BYTE*>(GetProcAddress(local, name.c_str()));
+  if (!local_export) return nullptr;
+  // The library's base may differ between the processes; an export's offset in it does not.
+  return remote_base + (local_export - reinterpret_cast<BYTE*>(local));
+}
+
 std::optional<DWORD> CallInProcess(HANDLE process, DWORD id, const std::string& procedure,
                                    const std::wstring& argument) {
   const std::wstring library = PathFromEnvironment(L"DFC_TEST_HOOK");
@@ -56,15 +68,10 @@ std::optional<DWORD> CallInProcess(HANDLE process, DWORD id, const std::string& 
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
   // The exit code holds only the low half of the module's address: look the module up instead.
   if (library.empty() || !RunInside(process, load_library, library)) return {};
-  BYTE* remote_base = ModuleBase(id, library);
-  HMODULE local = LoadLibraryW(library.c_str());
-  if (!remote_base || !local) return {};
-  auto* local_procedure = reinterpret_cast<BYTE*>(GetProcAddress(local, procedure.c_str()));
-  if (!local_procedure) return {};
-  // The library's base may differ between the processes; a procedure's offset in it does not.
-  auto* remote_procedure = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-      reinterpret_cast<void*>(remote_base + (local_procedure - reinterpret_cast<BYTE*>(local))));
-  return RunInside(process, remote_procedure, argument);
+  BYTE* remote_procedure = RemoteExport(id, procedure);
+  if (!remote_procedure) return {};
+  return RunInside(process, reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(remote_procedure)),
+                   argument);
 }
 
 }  // namespace
@@ -90,5 +97,7 @@ std::optional<unsigned long> CallInside(const Program& program, const char* proc
   if (!WaitUntil([&] { return done->load(); })) return {};
   return *result;
 }
+
+const void* AddressInside(const Program& program, const char* name) { return RemoteExport(program.Id(), name); }
 
 }  // namespace e2e

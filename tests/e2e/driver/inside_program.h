@@ -16,4 +16,8 @@ namespace e2e {
 std::optional<unsigned long> CallInside(const Program& program, const char* procedure,
                                         const std::wstring& argument = {});
 
+// Where the test library's exported variable `name` lies in the program, once
+// an earlier call has loaded the library there; null when it cannot be found.
+const void* AddressInside(const Program& program, const char* name);
+
 }  // namespace e2e

@@ -107,26 +107,27 @@ TEST_F(MainWindow, ModifiedEnterEscapeAndF1DoNotPressTheButton) {
 TEST_F(MainWindow, EveryWayOfClosingEndsTheProgramWithExitCodeZero) {
   const struct {
     const char* name;
-    void (*close)(HWND main, HWND application);
+    void (*close)(ConfirmedInput& input, HWND main, HWND application);
   } kWays[] = {
       {"close box",
-       [](HWND main, HWND) {
+       [](ConfirmedInput&, HWND main, HWND) {
          const auto close_box = PointOnPart(main, HTCLOSE);
          ASSERT_TRUE(close_box.has_value());
          ClickAt(*close_box);
        }},
-      {"Alt+F4", [](HWND, HWND) { PressKeys({VK_MENU, VK_F4}); }},
+      {"Alt+F4", [](ConfirmedInput& input, HWND, HWND) { EXPECT_TRUE(input.PressKeys({VK_MENU, VK_F4})); }},
       // What Close in the window menu sends.
-      {"window menu", [](HWND main, HWND) { PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"window menu",
+       [](ConfirmedInput&, HWND main, HWND) { PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0); }},
       // What Close in the taskbar button's menu sends: to the window that carries the button.
       {"taskbar menu",
-       [](HWND, HWND application) { PostMessageW(application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+       [](ConfirmedInput&, HWND, HWND application) { PostMessageW(application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
   };
   for (const auto& way : kWays) {
     SCOPED_TRACE(way.name);
     Start();
     ASSERT_TRUE(WaitForForeground(main_));
-    way.close(main_, ApplicationWindow());
+    way.close(Confirmed(), main_, ApplicationWindow());
     EXPECT_EQ(program_->WaitForExit(), 0u);
   }
 }

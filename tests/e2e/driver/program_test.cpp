@@ -31,12 +31,16 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+  confirmed_.reset();
+  messages_.reset();
   program_.reset();
   WriteUserShortDate(kDefaultShortDate);
   WriteLogPixels(96);
 }
 
 void ProgramTest::Start(std::optional<WORD> show) {
+  confirmed_.reset();
+  messages_.reset();
   program_ = std::make_unique<Program>(PathFromEnvironment(L"DFC_APP"), show);
   const bool minimised = show == SW_SHOWMINNOACTIVE || show == SW_SHOWMINIMIZED || show == SW_MINIMIZE;
   if (minimised) {
@@ -97,6 +101,19 @@ void ProgramTest::CloseDialog(HWND dialog) {
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
   ASSERT_TRUE(WaitForForeground(main_));
+}
+
+ProgramMessages& ProgramTest::Messages() {
+  if (!messages_) {
+    messages_ = std::make_unique<ProgramMessages>(*program_, main_);
+    EXPECT_TRUE(messages_->Started()) << "the test library did not start its record in the program";
+  }
+  return *messages_;
+}
+
+ConfirmedInput& ProgramTest::Confirmed() {
+  if (!confirmed_) confirmed_ = std::make_unique<ConfirmedInput>(Messages());
+  return *confirmed_;
 }
 
 }  // namespace e2e

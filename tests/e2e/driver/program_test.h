@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "confirmed_input.h"
 #include "program.h"
+#include "program_messages.h"
 
 namespace e2e {
 
@@ -71,8 +73,17 @@ class ProgramTest : public ::testing::Test {
   // Closes the dialog with Enter and waits until the main window is active again.
   void CloseDialog(HWND dialog);
 
+  // What the program's window thread handles, recorded from the first use on.
+  ProgramMessages& Messages();
+  // Input that the program's window thread confirms (confirmed_input.h).
+  ConfirmedInput& Confirmed();
+
   std::unique_ptr<Program> program_;
   HWND main_ = nullptr;
+
+ private:
+  std::unique_ptr<ProgramMessages> messages_;
+  std::unique_ptr<ConfirmedInput> confirmed_;
 };
 
 }  // namespace e2e

@@ -73,15 +73,19 @@ TEST_F(ResultDialog, ClosesByItsButtonItsKeysAndItsCloseBox) {
   Start();
   const struct {
     const char* name;
-    void (*dismiss)(HWND dialog);
+    void (*dismiss)(ConfirmedInput& input, HWND dialog);
   } kWays[] = {
-      {"Enter", [](HWND) { PressKeys({VK_RETURN}); }},
-      {"Escape", [](HWND) { PressKeys({VK_ESCAPE}); }},
-      {"Space", [](HWND) { PressKeys({VK_SPACE}); }},
-      {"click on OK", [](HWND dialog) { ClickAt(CentreOf(FindChild(dialog, L"OK"))); }},
-      {"Alt+F4", [](HWND) { PressKeys({VK_MENU, VK_F4}); }},
+      {"Enter", [](ConfirmedInput& input, HWND) { EXPECT_TRUE(input.PressKeys({VK_RETURN})); }},
+      {"Escape", [](ConfirmedInput& input, HWND) { EXPECT_TRUE(input.PressKeys({VK_ESCAPE})); }},
+      {"Space", [](ConfirmedInput& input, HWND) { EXPECT_TRUE(input.PressKeys({VK_SPACE})); }},
+      {"click on OK",
+       [](ConfirmedInput& input, HWND dialog) {
+         HWND ok = FindChild(dialog, L"OK");
+         EXPECT_TRUE(input.ClickOn(ok, CentreOf(ok)));
+       }},
+      {"Alt+F4", [](ConfirmedInput& input, HWND) { EXPECT_TRUE(input.PressKeys({VK_MENU, VK_F4})); }},
       {"close box",
-       [](HWND dialog) {
+       [](ConfirmedInput&, HWND dialog) {
          const auto close_box = PointOnPart(dialog, HTCLOSE);
          ASSERT_TRUE(close_box.has_value());
          ClickAt(*close_box);
@@ -91,7 +95,7 @@ TEST_F(ResultDialog, ClosesByItsButtonItsKeysAndItsCloseBox) {
     SCOPED_TRACE(way.name);
     HWND dialog = PressForDialog(kCanOperate);
     ASSERT_NE(dialog, nullptr);
-    way.dismiss(dialog);
+    way.dismiss(Confirmed(), dialog);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
     // Back to the main window, which takes the next press.
     EXPECT_TRUE(WaitForForeground(main_));

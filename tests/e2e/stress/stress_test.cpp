@@ -17,7 +17,6 @@
 #include "dialog_watch.h"
 #include "inside_program.h"
 #include "program_test.h"
-#include "regional_format.h"
 #include "user_input.h"
 #include "waiting.h"
 
@@ -41,22 +40,27 @@ constexpr int kRapidEvery = 25;          // every 25th round presses three times
 constexpr unsigned kSeed = 20170101;     // fixed, so that a failing run replays
 constexpr int kCountEvery = 50;          // rounds between two counts of GUI objects
 
-// The ways a user presses Button1 (given the button) and dismisses the dialog (given the dialog).
+// The ways a user presses Button1 (given the button) and dismisses the dialog
+// (given the dialog); false when the program's thread never got the input.
 struct Way {
   const char* name;
-  void (*act)(HWND target);
+  bool (*act)(ConfirmedInput& input, HWND target);
 };
 const Way kPresses[] = {
-    {"Enter", [](HWND) { PressKeys({VK_RETURN}); }},
-    {"Space", [](HWND) { PressKeys({VK_SPACE}); }},
-    {"a click", [](HWND button) { ClickAt(CentreOf(button)); }},
+    {"Enter", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_RETURN}); }},
+    {"Space", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_SPACE}); }},
+    {"a click", [](ConfirmedInput& input, HWND button) { return input.ClickOn(button, CentreOf(button)); }},
 };
 const Way kDismissals[] = {
-    {"Enter", [](HWND) { PressKeys({VK_RETURN}); }},
-    {"Escape", [](HWND) { PressKeys({VK_ESCAPE}); }},
-    {"Space", [](HWND) { PressKeys({VK_SPACE}); }},
-    {"a click on OK", [](HWND dialog) { ClickAt(CentreOf(FindChild(dialog, L"OK"))); }},
-    {"Alt+F4", [](HWND) { PressKeys({VK_MENU, VK_F4}); }},
+    {"Enter", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_RETURN}); }},
+    {"Escape", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_ESCAPE}); }},
+    {"Space", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_SPACE}); }},
+    {"a click on OK",
+     [](ConfirmedInput& input, HWND dialog) {
+       HWND ok = FindChild(dialog, L"OK");
+       return input.ClickOn(ok, CentreOf(ok));
+     }},
+    {"Alt+F4", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_MENU, VK_F4}); }},
 };
 constexpr int kPressWays = static_cast<int>(std::size(kPresses));
 constexpr int kDismissWays = static_cast<int>(std::size(kDismissals));
@@ -71,12 +75,14 @@ class ProgramUnderStress : public ProgramTest {
   // by the restarted shell's "TaskbarCreated".
   void ChangeFormat(const Format* next = nullptr) {
     while (!next || next == in_force_) next = &kFormats[Pick(static_cast<int>(std::size(kFormats)))];
+    const std::optional<unsigned long> changed = CallInside(*program_, "SetUserShortDate", next->short_date);
+    ASSERT_TRUE(changed.has_value()) << "the call into the program was not made";
+    ASSERT_NE(*changed, 0u) << "the program's SetLocaleInfoW refused the format";
     if (OneIn(4)) {
-      ASSERT_NE(CallInside(*program_, "SetUserShortDate", next->short_date).value_or(0), 0u);
       ASSERT_TRUE(PostTaskbarCreated());
       ++announced_by_taskbar_;
     } else {
-      ASSERT_TRUE(ChangeShortDateUnder(*program_, next->short_date));
+      ASSERT_TRUE(BroadcastSettingChange()) << "the settings-change broadcast failed";
     }
     in_force_ = next;
     ++changes_;
@@ -105,7 +111,8 @@ class ProgramUnderStress : public ProgramTest {
   void Press(int way) {
     ASSERT_TRUE(WaitForForeground(main_));
     last_press_ = kPresses[way % kPressWays].name;
-    kPresses[way % kPressWays].act(Button1());
+    ASSERT_TRUE(kPresses[way % kPressWays].act(Confirmed(), Button1()))
+        << "the program never got " << last_press_ << ":\n" << Messages().Describe(Messages().Last() - 80);
     ++presses_;
   }
 
@@ -123,7 +130,7 @@ class ProgramUnderStress : public ProgramTest {
       KeyDown(VK_RETURN);
       KeyUp(VK_RETURN);
     }
-    PressKeys({VK_CONTROL, 'C'});
+    ASSERT_TRUE(Confirmed().PressKeys({VK_CONTROL, 'C'})) << "the program never got Ctrl+C";
     presses_ += 2;
     ASSERT_TRUE(WaitUntil([&] { return DefaultSounds() == *sounds + 1; }))
         << "no dialog copied its text after the taps";
@@ -139,13 +146,19 @@ class ProgramUnderStress : public ProgramTest {
   void Dismiss(HWND dialog, int way) {
     ASSERT_TRUE(WaitForForeground(dialog));
     const Way& dismissal = kDismissals[way % kDismissWays];
-    dismissal.act(dialog);
+    ASSERT_TRUE(dismissal.act(Confirmed(), dialog))
+        << "the program never got " << dismissal.name << ":\n" << Messages().Describe(Messages().Last() - 80);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }))
         << "the dialog was not destroyed after " << dismissal.name;
     ASSERT_TRUE(WaitForForeground(main_));
   }
 
-  GuiObjects Count() const { return CountGuiObjects(program_->Process(), program_->Id()); }
+  // Counted while the program rests, so that nothing it holds for a moment
+  // (a device context while it paints) is in the count.
+  GuiObjects Count() {
+    EXPECT_TRUE(Messages().WaitUntilIdle()) << "the program did not come to rest";
+    return CountGuiObjects(program_->Process(), program_->Id());
+  }
 
   std::mt19937 random_{kSeed};
   const Format* in_force_ = &kFormats[0];
@@ -161,6 +174,7 @@ class ProgramUnderStress : public ProgramTest {
 TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
   const auto started = std::chrono::steady_clock::now();
   Start();
+  ASSERT_TRUE(Messages().Started()) << "the test library did not start its record in the program";
   // Every way to press and to dismiss, and both outcomes, before counting, so
   // that whatever the program or Wine makes once on first use exists.
   for (int way = 0; way < kDismissWays; ++way) {
@@ -208,7 +222,7 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
     if (round % kCountEvery == 0) {
       const GuiObjects now = Count();
       std::printf("after %d rounds: %ld GDI and %ld USER objects\n", round, now.gdi, now.user);
-      EXPECT_LE(now.gdi, before.gdi);
+      EXPECT_LE(now.gdi, before.gdi) << now.gdi_kinds << " now, " << before.gdi_kinds << " before";
       EXPECT_LE(now.user, before.user);
     }
   }
@@ -218,7 +232,7 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
   EXPECT_EQ(watch.MostAtOnce(), 1);
 
   ASSERT_TRUE(WaitForForeground(main_));
-  PressKeys({VK_MENU, VK_F4});
+  ASSERT_TRUE(Confirmed().PressKeys({VK_MENU, VK_F4})) << "the program never got Alt+F4";
   const auto exit_code = program_->WaitForExit();
   ASSERT_TRUE(exit_code.has_value()) << "the program did not end";
   EXPECT_EQ(*exit_code, 0u);
@@ -232,6 +246,8 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
               after.counted_by_substitute ? "Wine's GetGuiResources is a stub: GDI table entries, windows"
                                           : "GetGuiResources");
   std::printf("at most %d dialog at once in %ld looks; %.1f s\n", watch.MostAtOnce(), watch.Looks(), seconds);
+  std::printf("%d inputs sent again, as the program's thread did not get them as sent\n", Confirmed().Repeats());
+  if (Confirmed().Repeats() > 0) std::printf("what it got the first time:\n%s", Confirmed().FirstRepeated().c_str());
 }
 
 }  // namespace
