@@ -7,3 +7,23 @@ add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -s)
 # Reproducible: the linker otherwise stamps the build time into the PE header.
 add_link_options(-Wl,--no-insert-timestamp)
+
+# Program manifests name the processor they were built for.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(DFC_MANIFEST_ARCHITECTURE amd64)
+else()
+  set(DFC_MANIFEST_ARCHITECTURE x86)
+endif()
+
+# dfc_manifest(RC_FILE MANIFEST): MANIFEST, made from MANIFEST.in beside the
+# calling list with the project's version (as the version resource has it)
+# and the build's processor, for RC_FILE to take by its plain name.
+function(dfc_manifest rc_file manifest)
+  configure_file(${manifest}.in ${manifest} @ONLY)
+  set_property(SOURCE ${rc_file} APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_CURRENT_BINARY_DIR})
+  set_property(SOURCE ${rc_file} APPEND PROPERTY OBJECT_DEPENDS
+               ${CMAKE_CURRENT_BINARY_DIR}/${manifest})
+endfunction()
+
+# Unused functions of the static C++ runtime dropped too: see the script.
+set(CMAKE_CXX_LINKER_LAUNCHER sh ${CMAKE_CURRENT_LIST_DIR}/unwind_gc_link.sh)

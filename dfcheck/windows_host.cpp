@@ -1,15 +1,24 @@
 // The Host on Windows: the process token, the user's locale through
 // GetLocaleInfoW and SetLocaleInfoW, the saved copy under HKCU, and the
-// broadcast.
+// broadcast. The account check, made at every run, asks ntdll, which every
+// process has loaded; advapi32's registry functions are loaded for a fix or
+// an undo only.
 #include "dfcheck/windows_host.h"
 
 #include <windows.h>
-#include <sddl.h>
+#include <winternl.h>
 
 #include <vector>
 
-#include "platform/user32.h"
+#include "platform/system_dll.h"
 #include "ui/win32/text_convert.h"
+
+extern "C" {
+NTSTATUS NTAPI NtOpenProcessToken(HANDLE process, ACCESS_MASK access, HANDLE* token);
+NTSTATUS NTAPI NtQueryInformationToken(HANDLE token, TOKEN_INFORMATION_CLASS kind, void* data,
+                                       ULONG size, ULONG* returned);
+NTSTATUS NTAPI NtOpenKey(HANDLE* key, ACCESS_MASK access, OBJECT_ATTRIBUTES* attributes);
+}
 
 namespace dfcheck {
 namespace {
@@ -17,6 +26,13 @@ namespace {
 constexpr wchar_t kSavedKey[] = L"Software\\DateFormatCheck";
 constexpr wchar_t kInternationalKey[] = L"Control Panel\\International";
 
+// Calls advapi32's function; ERROR_PROC_NOT_FOUND when it cannot be had.
+//   CallAdvapi32<decltype(&::RegCloseKey)>("RegCloseKey", key)
+template <typename Function, typename... Arguments>
+LSTATUS CallAdvapi32(const char* name, Arguments... arguments) {
+  const auto function = platform::SystemFunction<Function>(platform::SystemDll::Advapi32, name);
+  return function != nullptr ? function(arguments...) : ERROR_PROC_NOT_FOUND;
+}
 
 std::string Utf8(std::wstring_view text) { return CodePageFromWide(CP_UTF8, text); }
 std::wstring Wide(std::string_view text) { return WideFromCodePage(CP_UTF8, text); }
@@ -53,7 +69,7 @@ class Key {
  public:
   Key() = default;
   ~Key() {
-    if (key_ != nullptr) RegCloseKey(key_);
+    if (key_ != nullptr) CallAdvapi32<decltype(&::RegCloseKey)>("RegCloseKey", key_);
   }
   Key(const Key&) = delete;
   Key& operator=(const Key&) = delete;
@@ -70,15 +86,17 @@ Failure ReadText(HKEY key, UserItem item, std::optional<std::string>& text) {
   const std::wstring name = Wide(ValueName(item));
   DWORD type = 0;
   DWORD size = 0;
-  LSTATUS status = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
+  LSTATUS status = CallAdvapi32<decltype(&::RegQueryValueExW)>(
+      "RegQueryValueExW", key, name.c_str(), nullptr, &type, nullptr, &size);
   if (status == ERROR_FILE_NOT_FOUND) return {};
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
   if (type != REG_SZ || size > 1024)
     return "the value " + std::string(ValueName(item)) + " is not a short text";
   // The data need not end in a NUL; the buffer has room for one.
   std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
-  status = RegQueryValueExW(key, name.c_str(), nullptr, &type,
-                            reinterpret_cast<BYTE*>(data.data()), &size);
+  status = CallAdvapi32<decltype(&::RegQueryValueExW)>("RegQueryValueExW", key, name.c_str(),
+                                                       nullptr, &type,
+                                                       reinterpret_cast<BYTE*>(data.data()), &size);
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
   text = Utf8(std::wstring_view(data.data()));
   return {};
@@ -86,26 +104,46 @@ Failure ReadText(HKEY key, UserItem item, std::optional<std::string>& text) {
 
 Failure WriteText(const wchar_t* path, UserItem item, const std::string& value) {
   Key key;
-  LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE,
-                                   nullptr, key.Out(), nullptr);
+  LSTATUS status = CallAdvapi32<decltype(&::RegCreateKeyExW)>(
+      "RegCreateKeyExW", HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+      key.Out(), nullptr);
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
   const std::wstring name = Wide(ValueName(item));
   const std::wstring data = Wide(value);
-  status = RegSetValueExW(key.Get(), name.c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(data.c_str()),
-                          static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+  status = CallAdvapi32<decltype(&::RegSetValueExW)>(
+      "RegSetValueExW", key.Get(), name.c_str(), 0, REG_SZ,
+      reinterpret_cast<const BYTE*>(data.c_str()),
+      static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
   return {};
 }
 
-// Only an account of its own has its settings loaded under HKEY_USERS.
-bool ProfileLoaded(PSID user) {
-  wchar_t* sidText = nullptr;
-  if (!ConvertSidToStringSidW(user, &sidText)) return true;  // cannot tell: let it run
-  Key key;
-  const LSTATUS status = RegOpenKeyExW(HKEY_USERS, sidText, 0, KEY_QUERY_VALUE, key.Out());
-  LocalFree(sidText);
-  return status == ERROR_SUCCESS;
+bool IsServiceSid(const SID& sid) {
+  constexpr SID_IDENTIFIER_AUTHORITY kNtAuthority = SECURITY_NT_AUTHORITY;
+  if (sid.Revision != SID_REVISION || sid.SubAuthorityCount != 1) return false;
+  for (int i = 0; i < 6; ++i)
+    if (sid.IdentifierAuthority.Value[i] != kNtAuthority.Value[i]) return false;
+  const DWORD rid = sid.SubAuthority[0];
+  return rid == SECURITY_LOCAL_SYSTEM_RID || rid == SECURITY_LOCAL_SERVICE_RID ||
+         rid == SECURITY_NETWORK_SERVICE_RID;
+}
+
+// Only an account of its own has its settings loaded under HKEY_USERS, whose
+// kernel name is \Registry\User.
+bool ProfileLoaded(SID& user) {
+  UNICODE_STRING sidText{};
+  if (RtlConvertSidToUnicodeString(&sidText, &user, TRUE) < 0) return true;  // cannot tell
+  std::wstring path = L"\\Registry\\User\\";
+  path.append(sidText.Buffer, sidText.Length / sizeof(wchar_t));
+  RtlFreeUnicodeString(&sidText);
+  UNICODE_STRING name{static_cast<USHORT>(path.size() * sizeof(wchar_t)),
+                      static_cast<USHORT>(path.size() * sizeof(wchar_t)), path.data()};
+  OBJECT_ATTRIBUTES attributes{};
+  InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, nullptr, nullptr);
+  HANDLE key = nullptr;
+  if (NtOpenKey(&key, KEY_QUERY_VALUE, &attributes) < 0) return false;
+  NtClose(key);
+  return true;
 }
 
 // On a thread of its own; send is user32's SendMessageTimeoutW.
@@ -122,18 +160,16 @@ class WindowsHost final : public Host {
  public:
   Account CurrentAccount() override {
     HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return Account::SignedInUser;
-    DWORD size = 0;
-    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    std::vector<unsigned char> buffer(size);
-    const bool known =
-        size != 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size);
-    CloseHandle(token);
-    if (!known) return Account::SignedInUser;  // cannot tell: let it run
-    const PSID user = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
-    if (IsWellKnownSid(user, WinLocalSystemSid) || IsWellKnownSid(user, WinLocalServiceSid) ||
-        IsWellKnownSid(user, WinNetworkServiceSid))
-      return Account::ServiceAccount;
+    if (NtOpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) < 0)
+      return Account::SignedInUser;  // cannot tell: let it run
+    // TOKEN_USER and its SID; a SID has at most 15 sub-authorities.
+    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    ULONG size = 0;
+    const bool known = NtQueryInformationToken(token, TokenUser, buffer, sizeof buffer, &size) >= 0;
+    NtClose(token);
+    if (!known) return Account::SignedInUser;
+    SID& user = *static_cast<SID*>(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid);
+    if (IsServiceSid(user)) return Account::ServiceAccount;
     return ProfileLoaded(user) ? Account::SignedInUser : Account::NoProfile;
   }
 
@@ -143,8 +179,9 @@ class WindowsHost final : public Host {
 
   std::optional<std::string> UserValue(UserItem item) override {
     Key key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kInternationalKey, 0, KEY_QUERY_VALUE, key.Out()) ==
-        ERROR_SUCCESS) {
+    if (CallAdvapi32<decltype(&::RegOpenKeyExW)>("RegOpenKeyExW", HKEY_CURRENT_USER,
+                                                 kInternationalKey, 0, KEY_QUERY_VALUE,
+                                                 key.Out()) == ERROR_SUCCESS) {
       std::optional<std::string> stored;
       if (ReadText(key.Get(), item, stored).empty() && stored) return stored;
     }
@@ -166,8 +203,8 @@ class WindowsHost final : public Host {
   Failure ReadSaved(std::map<UserItem, std::string>& saved) override {
     saved.clear();
     Key key;
-    const LSTATUS status =
-        RegOpenKeyExW(HKEY_CURRENT_USER, kSavedKey, 0, KEY_QUERY_VALUE, key.Out());
+    const LSTATUS status = CallAdvapi32<decltype(&::RegOpenKeyExW)>(
+        "RegOpenKeyExW", HKEY_CURRENT_USER, kSavedKey, 0, KEY_QUERY_VALUE, key.Out());
     if (status == ERROR_FILE_NOT_FOUND) return {};
     if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
     for (const UserItem item : {UserItem::ShortDate, UserItem::CalendarType, UserItem::DateSep,
@@ -185,7 +222,8 @@ class WindowsHost final : public Host {
   }
 
   Failure RemoveSaved() override {
-    const LSTATUS status = RegDeleteKeyW(HKEY_CURRENT_USER, kSavedKey);
+    const LSTATUS status =
+        CallAdvapi32<decltype(&::RegDeleteKeyW)>("RegDeleteKeyW", HKEY_CURRENT_USER, kSavedKey);
     if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
     return SystemErrorText(static_cast<DWORD>(status));
   }
@@ -193,7 +231,7 @@ class WindowsHost final : public Host {
   std::string SavedLocation() override { return "HKCU\\Software\\DateFormatCheck"; }
 
   bool AnnounceChange() override {
-    void* const send = platform::User32Address("SendMessageTimeoutW");
+    void* const send = platform::SystemAddress(platform::SystemDll::User32, "SendMessageTimeoutW");
     if (send == nullptr) return false;
     // On a thread of its own, so that its bound holds however many windows are slow.
     const HANDLE thread = CreateThread(nullptr, 0, Broadcast, send, 0, nullptr);

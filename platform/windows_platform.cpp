@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
-#include "platform/user32.h"
+#include "platform/system_dll.h"
 
 namespace platform {
 namespace {
@@ -25,7 +25,8 @@ class WindowsPlatform final : public Platform {
   }
 
   std::size_t CharLength(const std::string& text, std::size_t pos) override {
-    static const auto charNext = User32Function<decltype(&::CharNextA)>("CharNextA");
+    static const auto charNext =
+        SystemFunction<decltype(&::CharNextA)>(SystemDll::User32, "CharNextA");
     const char* at = text.c_str() + pos;
     if (charNext == nullptr) return 1;
     return static_cast<std::size_t>(charNext(at) - at);
@@ -70,7 +71,7 @@ class WindowsPlatform final : public Platform {
 
   int GetSystemMetrics(int index) override {
     static const auto getSystemMetrics =
-        User32Function<decltype(&::GetSystemMetrics)>("GetSystemMetrics");
+        SystemFunction<decltype(&::GetSystemMetrics)>(SystemDll::User32, "GetSystemMetrics");
     return getSystemMetrics != nullptr ? getSystemMetrics(index) : 0;
   }
 
