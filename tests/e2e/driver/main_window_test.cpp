@@ -96,7 +96,7 @@ TEST_F(MainWindow, ModifiedEnterEscapeAndF1DoNotPressTheButton) {
   for (const auto& key : kKeys) {
     SCOPED_TRACE(key.name);
     ASSERT_TRUE(WaitForForeground(main_));
-    PressKeys(key.keys);
+    EXPECT_TRUE(Confirmed().PressKeys(key.keys));
     EXPECT_TRUE(StaysWithoutDialog(kCanOperate));
     EXPECT_TRUE(WaitForFocus(Button1()));
   }

@@ -81,14 +81,21 @@ std::vector<LoggedMessage> ProgramMessages::Since(LONG serial) const {
 bool ProgramMessages::WaitUntilIdle() {
   // A marker goes to the back of the queue; once the loop has taken it and
   // then found the queue empty, all that was queued before it is handled.
-  const LONG_PTR marker = ++marker_;
-  if (!PostMessageW(window_, WM_NULL, static_cast<WPARAM>(marker), 0)) {
-    return WaitUntil([&] { return Ended(); });  // the window is gone: only an end is a rest
-  }
-  return WaitUntil([&] {
+  // Every look that finds no rest yet posts one more marker: the first can be
+  // taken by a GetMessageW that began before the record watched the loop,
+  // unseen, and a rest after a later marker holds for the first as well.
+  const LONG_PTR first = marker_ + 1;
+  bool posted = true;
+  const bool rested = WaitUntil([&] {
     LONG_PTR rested_after = 0;
-    return Ended() || (Read(rested_after_, &rested_after, sizeof rested_after) && rested_after >= marker);
+    if (Ended() || (Read(rested_after_, &rested_after, sizeof rested_after) && rested_after >= first)) {
+      return true;
+    }
+    posted = PostMessageW(window_, WM_NULL, static_cast<WPARAM>(++marker_), 0) != FALSE;
+    return !posted;
   });
+  if (!posted) return WaitUntil([&] { return Ended(); });  // the window is gone: only an end is a rest
+  return rested;
 }
 
 bool ProgramMessages::Ended() const { return WaitForSingleObject(program_.Process(), 0) == WAIT_OBJECT_0; }

@@ -17,10 +17,10 @@ using ResultDialog = ProgramTest;
 const std::wstring kSentinel = L"left by the test";
 
 // Copies with Ctrl+C and waits until the clipboard holds the dialog's text.
-bool CopiesItsText(const Outcome& outcome) {
+bool CopiesItsText(ConfirmedInput& input, const Outcome& outcome) {
   PutClipboardText(kSentinel);
-  PressKeys({VK_CONTROL, 'C'});
-  return WaitUntil([&] { return ClipboardWideText() == CopiedText(outcome); });
+  return input.PressKeys({VK_CONTROL, 'C'}) &&
+         WaitUntil([&] { return ClipboardWideText() == CopiedText(outcome); });
 }
 
 TEST_F(ResultDialog, ShowsTheOutcomeOfTheFormatInForceAndCopiesItsText) {
@@ -59,7 +59,7 @@ TEST_F(ResultDialog, ShowsTheOutcomeOfTheFormatInForceAndCopiesItsText) {
     ASSERT_EQ(DefaultSounds(), 0u);
     for (unsigned long copy = 1; copy <= 2; ++copy) {
       SCOPED_TRACE(copy);
-      ASSERT_TRUE(CopiesItsText(format.outcome));
+      ASSERT_TRUE(CopiesItsText(Confirmed(), format.outcome));
       EXPECT_EQ(DefaultSounds(), copy);
       EXPECT_EQ(ClipboardAnsiText(), CopiedAnsiText(format.outcome));
       EXPECT_TRUE(IsWindowVisible(dialog));
@@ -119,9 +119,9 @@ TEST_F(ResultDialog, StaysOpenUnderModifiedEnterAndEscape) {
   for (const auto& key : kKeys) {
     SCOPED_TRACE(key.name);
     ASSERT_TRUE(WaitForForeground(dialog));
-    PressKeys(key.keys);
+    EXPECT_TRUE(Confirmed().PressKeys(key.keys));
     // Input is handled in order: a copy after the key proves the dialog outlived it.
-    ASSERT_TRUE(CopiesItsText(kCanOperate));
+    ASSERT_TRUE(CopiesItsText(Confirmed(), kCanOperate));
   }
   CloseDialog(dialog);
 }
@@ -140,13 +140,13 @@ TEST_F(ResultDialog, CopiesNothingButOnCtrlCAlone) {
   };
   for (const auto& key : kKeys) {
     SCOPED_TRACE(key.name);
-    PressKeys(key.keys);
-    Pause(kQuietPeriod);
+    // Once the program's thread has taken the keys and rests, a copy would have happened.
+    EXPECT_TRUE(Confirmed().PressKeys(key.keys));
     EXPECT_EQ(ClipboardWideText(), kSentinel);
     EXPECT_EQ(DefaultSounds(), 0u);
     EXPECT_TRUE(IsWindowVisible(dialog));
   }
-  EXPECT_TRUE(CopiesItsText(kCanOperate));
+  EXPECT_TRUE(CopiesItsText(Confirmed(), kCanOperate));
   EXPECT_EQ(DefaultSounds(), 1u);
   CloseDialog(dialog);
 }
@@ -160,6 +160,8 @@ TEST_F(ResultDialog, ReportsAClipboardHeldByAnotherProgramAndStaysOpen) {
   {
     ClipboardHold hold;
     ASSERT_TRUE(hold.Holding());
+    // Sent as it is: the error report runs a loop of its own, not the program's,
+    // so no rest of the program's would confirm it while the report is open.
     PressKeys({VK_CONTROL, 'C'});
     HWND report = program_->WaitForWindow(kTitle);
     ASSERT_NE(report, nullptr) << "no error report";
@@ -175,7 +177,7 @@ TEST_F(ResultDialog, ReportsAClipboardHeldByAnotherProgramAndStaysOpen) {
   // The dialog is still open and copies once the clipboard is free.
   EXPECT_TRUE(IsWindowVisible(dialog));
   ASSERT_TRUE(WaitForForeground(dialog));
-  EXPECT_TRUE(CopiesItsText(kCanOperate));
+  EXPECT_TRUE(CopiesItsText(Confirmed(), kCanOperate));
   CloseDialog(dialog);
 }
 
