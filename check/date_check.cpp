@@ -1,6 +1,7 @@
 #include "check/date_check.h"
 
 #include "check/date_reader.h"
+#include "settings/settings_load.h"
 
 namespace {
 
@@ -12,11 +13,13 @@ constexpr DateCheckOutcome kCannotOperate{"yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\x
 
 }  // namespace
 
-DateCheckOutcome CheckDateFormat() {
+DateCheckOutcome CheckDateFormat(const TRegionalRecords& records) {
   try {
-    TextToDateTime("2017/01/01");
+    TextToDateTime(records, "2017/01/01");
     return kCanOperate;
   } catch (...) {
     return kCannotOperate;  // whatever the failure, the format cannot be used
   }
 }
+
+DateCheckOutcome CheckDateFormat() { return CheckDateFormat(LoadedRecords()); }

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "settings/regional_settings.h"
+
 enum class DialogKind { Information, Error };
 
 struct DateCheckOutcome {
@@ -11,6 +13,8 @@ struct DateCheckOutcome {
   DialogKind kind;
 };
 
-// "yyyy/mm/dd 可以操作" with Information when the text reads, else
-// "yyyy/mm/dd 無法操作" with Error. Reads the settings as they stand; never throws.
+// "yyyy/mm/dd 可以操作" with Information when the text reads under records,
+// else "yyyy/mm/dd 無法操作" with Error. Never throws.
+DateCheckOutcome CheckDateFormat(const TRegionalRecords& records);
+// The same under the window program's records as they stand, LoadedRecords().
 DateCheckOutcome CheckDateFormat();
