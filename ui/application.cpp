@@ -1,8 +1,8 @@
 #include "ui/application.h"
 
 #include "base/exception.h"
+#include "platform/text_convert.h"
 #include "ui/model/error_texts.h"
-#include "ui/win32/text_convert.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/text_convert.h"
 #include "ui/model/first_placement.h"
 #include "ui/model/scaling.h"
 #include "ui/screen.h"
 #include "ui/win32/font.h"
 #include "ui/win32/keyboard.h"
 #include "ui/win32/resource.h"
-#include "ui/win32/text_convert.h"
 #include "ui/win32/window_place.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/message_form.h"
 
+#include "platform/text_convert.h"
 #include "ui/model/message_copy_text.h"
 #include "ui/model/message_layout.h"
 #include "ui/model/scaling.h"
@@ -9,7 +10,6 @@
 #include "ui/win32/disabled_windows.h"
 #include "ui/win32/font.h"
 #include "ui/win32/keyboard.h"
-#include "ui/win32/text_convert.h"
 #include "ui/win32/window_place.h"
 
 namespace {

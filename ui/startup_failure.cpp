@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/exception.h"
+#include "platform/text_convert.h"
 #include "ui/model/error_texts.h"
-#include "ui/win32/text_convert.h"
 #include "ui/win32/ui_exceptions.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/exception.h"
+#include "platform/text_convert.h"
 #include "ui/win32/handles.h"
-#include "ui/win32/text_convert.h"
 
 namespace {
 

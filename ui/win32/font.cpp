@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/win32/text_convert.h"
+#include "platform/text_convert.h"
 
 UniqueFont CreateFontOf(const TFont& font) {
   LOGFONTW description{};

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/win32/text_convert.h"
+#include "platform/text_convert.h"
 #include "ui/win32/ui_exceptions.h"
 
 // Not inlined: the error names the code position that asked for the resource.
