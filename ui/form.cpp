@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/exception.h"
 #include "platform/text_convert.h"
 #include "ui/model/first_placement.h"
 #include "ui/model/scaling.h"
@@ -62,6 +63,7 @@ void TForm::ScaleToScreen() {
 
 void TForm::CreateWindowAndControls(std::string_view className) {
   brush_.reset(CreateSolidBrush(RgbOf(model_.color)));
+  if (!brush_) throw Exception("Cannot create brush");
   const std::wstring windowClass = WideFromUtf8(className);
   const std::wstring caption = WideFromUtf8(model_.caption);
   CreateHandle({windowClass.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, model_.bounds,

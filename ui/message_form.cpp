@@ -19,12 +19,13 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 const wchar_t kOkCaption[] = L"OK";
 
 // The desktop's message font, or the default 8-point font where the system
-// does not tell it.
+// does not tell it or cannot make it.
 UniqueFont MessageFont(const TScreen& screen) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
-    return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
+    UniqueFont font(CreateFontIndirectW(&metrics.lfMessageFont));
+    if (font) return font;
   }
   TFont fallback;
   fallback.Height = -ScaleBy(8, screen.PixelsPerInch(), 72);
