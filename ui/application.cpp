@@ -1,8 +1,8 @@
 #include "ui/application.h"
 
 #include "platform/text_convert.h"
+#include "ui/model/caught_exception.h"
 #include "ui/model/error_texts.h"
-#include "ui/win32/caught_exception.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/text_convert.h"
+#include "ui/model/caught_exception.h"
 #include "ui/model/error_texts.h"
-#include "ui/win32/caught_exception.h"
 
 namespace {
 

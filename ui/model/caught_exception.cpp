@@ -1,9 +1,9 @@
-#include "ui/win32/caught_exception.h"
+#include "ui/model/caught_exception.h"
 
 #include <exception>
 
 #include "base/exception.h"
-#include "ui/win32/ui_exceptions.h"
+#include "ui/model/ui_exceptions.h"
 
 TCaughtException CaughtException() {
   TCaughtException caught;
