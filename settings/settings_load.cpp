@@ -1,7 +1,6 @@
 #include "settings/settings_load.h"
 
 #include <string>
-#include <utility>
 
 #include "settings/date_pattern_rewrite.h"
 #include "settings/era_table.h"
@@ -25,8 +24,8 @@ std::string ShortTimePattern(platform::Platform& system, platform::LocaleId loca
   return markFirst ? "AMPM " + pattern : pattern + " AMPM";
 }
 
-TRegionalRecords LoadOver(platform::Platform& system, std::uint32_t platformId,
-                          TRegionalRecords records) {
+// The load itself, over the records it is given.
+void LoadOver(platform::Platform& system, std::uint32_t platformId, TRegionalRecords& records) {
   records.PlatformId = platformId;
   // The rest of the load consults the language and the lead bytes.
   LoadLocaleFacts(system, platformId, records);
@@ -42,7 +41,13 @@ TRegionalRecords LoadOver(platform::Platform& system, std::uint32_t platformId,
   settings.AmText = LocaleText(system, locale, locale_item::kAmText, "am");
   settings.PmText = LocaleText(system, locale, locale_item::kPmText, "pm");
   settings.TimePattern = ShortTimePattern(system, locale);
-  return records;
+}
+
+void ReloadOver(platform::Platform& system, TRegionalRecords& records) {
+  // A failure leaves the thread's locale as it is; the load goes on under it.
+  system.SetThreadLocale(platform::kLocaleUserDefault);
+  const std::uint32_t platformId = records.PlatformId ? *records.PlatformId : system.PlatformId();
+  LoadOver(system, platformId, records);
 }
 
 TRegionalRecords loaded;
@@ -54,24 +59,21 @@ TSystemLocale& SystemLocale = loaded.SystemLocale;
 TLeadByteSet& LeadByteSet = loaded.LeadByteSet;
 
 TRegionalRecords LoadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
-  const std::uint32_t platformId = system.PlatformId();
-  return LoadOver(system, platformId, std::move(earlier));
+  LoadOver(system, system.PlatformId(), earlier);
+  return earlier;
 }
 
 TRegionalRecords ReloadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
-  // A failure leaves the thread's locale as it is; the load goes on under it.
-  system.SetThreadLocale(platform::kLocaleUserDefault);
-  const std::uint32_t platformId = earlier.PlatformId ? *earlier.PlatformId : system.PlatformId();
-  return LoadOver(system, platformId, std::move(earlier));
+  ReloadOver(system, earlier);
+  return earlier;
 }
 
 const TRegionalRecords& LoadedRecords() { return loaded; }
 
+// In place: the window program's reloads copy nothing.
 void LoadRegionalSettings() {
-  loaded = LoadRegionalRecords(platform::Current(), std::move(loaded));
+  platform::Platform& system = platform::Current();
+  LoadOver(system, system.PlatformId(), loaded);
 }
 
-void ReloadRegionalSettings() {
-  loaded = ReloadRegionalRecords(platform::Current(), std::move(loaded));
-}
-
+void ReloadRegionalSettings() { ReloadOver(platform::Current(), loaded); }
