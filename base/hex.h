@@ -2,14 +2,19 @@
 // runtime into a program.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
-// value in upper-case hex digits, at least digits of them:
+// value in upper-case hex digits, at least digits of them, in a string of
+// Char:
 //   Hex(0x409, 4) == "0409", Hex(0x1F, 1) == "1F", Hex(0, 0) == ""
-inline std::string Hex(std::uint64_t value, int digits) {
-  std::string text;
-  for (; value != 0 || digits > 0; value >>= 4, --digits)
-    text.insert(text.begin(), "0123456789ABCDEF"[value & 0xF]);
+template <typename Char = char>
+std::basic_string<Char> Hex(std::uint64_t value, int digits) {
+  int needed = 0;
+  for (std::uint64_t rest = value; rest != 0; rest >>= 4) ++needed;
+  std::basic_string<Char> text(static_cast<std::size_t>(std::max(needed, digits)), Char('0'));
+  for (auto digit = text.rbegin(); value != 0; ++digit, value >>= 4)
+    *digit = static_cast<Char>("0123456789ABCDEF"[value & 0xF]);
   return text;
 }

@@ -9,14 +9,17 @@ TCaughtException CaughtException() {
   TCaughtException caught;
   try {
     throw;
-  } catch (const EResNotFound& e) {
-    caught = {true, false, e.ClassName(), e.Message(), e.RaisedAt()};
-  } catch (const EAbort& e) {
-    caught = {true, true, e.ClassName(), e.Message(), nullptr};
   } catch (const Exception& e) {
-    caught = {true, false, e.ClassName(), e.Message(), nullptr};
+    caught.known = true;
+    caught.silent = dynamic_cast<const EAbort*>(&e) != nullptr;
+    caught.className = e.ClassName();
+    caught.message = e.Message();
+    if (const auto* missing = dynamic_cast<const EResNotFound*>(&e))
+      caught.raisedAt = missing->RaisedAt();
   } catch (const std::exception& e) {
-    caught = {true, false, "Exception", e.what(), nullptr};
+    caught.known = true;
+    caught.className = "Exception";
+    caught.message = e.what();
   } catch (...) {
     // Of no class that tells anything.
   }

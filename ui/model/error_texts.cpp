@@ -10,10 +10,10 @@ std::wstring ReportedMessage(std::wstring message) {
 std::wstring StartupErrorText(std::wstring_view className, std::wstring_view moduleName,
                               std::uintptr_t address, std::wstring_view message) {
   // As many digits as a pointer has.
-  const std::string hex = Hex(address, static_cast<int>(2 * sizeof address));
+  const std::wstring hex = Hex<wchar_t>(address, static_cast<int>(2 * sizeof address));
   std::wstring text = L"Exception ";
   text.append(className).append(L" in module ").append(moduleName);
-  text.append(L" at ").append(hex.begin(), hex.end()).append(L".\n").append(message);
+  text.append(L" at ").append(hex).append(L".\n").append(message);
   if (message.empty() || message.back() != L'.') text += L'.';
   return text;
 }
