@@ -2,7 +2,17 @@
 
 #include <set>
 
+#include "dfcheck/quoted.h"
+
 namespace dfcheck {
+namespace {
+
+// An argument as an error names it: enough to know it, however long.
+constexpr std::size_t kShownArgumentLength = 100;
+
+std::string Shown(const std::string& arg) { return Quoted(arg, kShownArgumentLength); }
+
+}  // namespace
 
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, std::string& error) {
   std::set<std::string> given;
@@ -10,11 +20,11 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, st
     const std::string name = arg == "/?" ? "--help" : arg;
     if (name != "--fix" && name != "--dry-run" && name != "--undo" && name != "--json" &&
         name != "--utf8" && name != "--help" && name != "--version") {
-      error = "unknown argument: " + arg;
+      error = "unknown argument: " + Shown(arg);
       return std::nullopt;
     }
     if (!given.insert(name).second) {
-      error = "given twice: " + arg;
+      error = "given twice: " + Shown(arg);
       return std::nullopt;
     }
   }

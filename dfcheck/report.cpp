@@ -3,24 +3,14 @@
 #include <iterator>
 
 #include "check/date_reader.h"
-#include "dfcheck/utf8.h"
+#include "dfcheck/quoted.h"
 
 namespace dfcheck {
 namespace {
 
 constexpr std::uint32_t kMessageCodePage = 950;
 
-// Direction marks and other characters that show nothing but change how
-// the text around them is laid out.
-bool IsInvisibleFormat(char32_t c) {
-  return c == 0x061C || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
-}
-
 // At least `digits` upper-case hex digits; printf would pull in 10 KB of the runtime.
-// Control characters and invisible format characters.
-bool IsHidden(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || IsInvisibleFormat(c); }
-
 std::string Hex(std::uint32_t value, int digits) {
   std::string text;
   for (; value != 0 || digits > 0; value >>= 4, --digits) text.insert(text.begin(), "0123456789ABCDEF"[value & 0xF]);
@@ -101,8 +91,6 @@ std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
 }
 
 }  // namespace
-
-std::string Quoted(std::string_view utf8) { return EscapedText(utf8, IsHidden); }
 
 std::string_view CalendarName(std::int32_t calendarType) {
   // CAL_GREGORIAN (1) to CAL_UMALQURA (23); 13 names no calendar.

@@ -55,4 +55,24 @@ TEST(Arguments, RefusesUnknownRepeatedAndConflictingArguments) {
   }
 }
 
+TEST(Arguments, AnErrorQuotesTheArgumentCutAt100Characters) {
+  const std::string longArgument(30'000, 'x');
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } kCases[] = {
+      {{""}, R"(unknown argument: "")"},
+      {{"--fix "}, R"(unknown argument: "--fix ")"},
+      {{"--fix\n"}, R"(unknown argument: "--fix\u000a")"},
+      {{longArgument}, "unknown argument: \"" + std::string(100, 'x') + "\"..."},
+      {{"--json", "--json"}, R"(given twice: "--json")"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.error);
+    std::string error;
+    EXPECT_FALSE(dfcheck::ParseArguments(c.args, error).has_value());
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 }  // namespace
