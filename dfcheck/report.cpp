@@ -1,6 +1,7 @@
 #include "dfcheck/report.h"
 
 #include <iterator>
+#include <optional>
 
 #include "check/date_reader.h"
 #include "dfcheck/quoted.h"
@@ -17,17 +18,20 @@ std::string Hex(std::uint32_t value, int digits) {
   return text;
 }
 
-// The user's texts in UTF-8.
+// The user's texts in UTF-8: the values in force as the locale service has
+// them, and the texts that the reader got in the locale's code page.
 struct Texts {
-  std::string message, shortDate, dateSep, pattern, readerSep;
+  std::string message, shortDate, dateSep, readerShortDate, readerDateSep, pattern, readerSep;
 };
 
 Texts Decoded(const Diagnosis& diagnosis, Host& host) {
   const LocaleFormat& format = diagnosis.format;
   Texts texts;
   texts.message = host.Decode(diagnosis.outcome.message, kMessageCodePage);
-  texts.shortDate = host.Decode(format.shortDate, format.codePage);
-  texts.dateSep = host.Decode(format.dateSep, format.codePage);
+  texts.readerShortDate = host.Decode(format.shortDate, format.codePage);
+  texts.readerDateSep = host.Decode(format.dateSep, format.codePage);
+  texts.shortDate = host.LocaleValue(UserItem::ShortDate).value_or(texts.readerShortDate);
+  texts.dateSep = host.LocaleValue(UserItem::DateSep).value_or(texts.readerDateSep);
   texts.pattern = host.Decode(format.datePattern, format.codePage);
   if (format.readerSep != '\0')
     texts.readerSep = host.Decode(std::string(1, format.readerSep), format.codePage);
@@ -40,7 +44,10 @@ std::string CalendarText(std::int32_t calendarType) {
 
 std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts) {
   const std::string shortDate = "short date " + Quoted(texts.shortDate);
-  switch (DateFieldOrderOf(diagnosis.format.datePattern)) {
+  const std::optional<DateFieldOrder> order = FieldOrderNamedBy(diagnosis.format.datePattern);
+  if (!order)
+    return shortDate + " names no day, month or year, so the reader takes the month first";
+  switch (*order) {
     case DateFieldOrder::MonthDayYear:
       return shortDate + " puts the month first";
     case DateFieldOrder::DayMonthYear:
@@ -73,16 +80,25 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view betwe
   return text;
 }
 
-std::string FellBackText(const Texts& texts) {
-  return "its separator " + Quoted(texts.dateSep) +
-         " is longer than one character, so the reader takes \"/\"";
+std::string FellBackText(const Diagnosis& diagnosis, const Texts& texts) {
+  const LocaleFormat& format = diagnosis.format;
+  return "its separator " + Quoted(texts.dateSep) + " is " + std::to_string(format.dateSep.size()) +
+         " bytes in code page " + std::to_string(format.codePage) +
+         ", where the reader takes one byte; it takes \"/\" instead";
+}
+
+// Where the reader's text in its code page differs from the value in force.
+std::optional<std::string> ReaderSeesText(const std::string& inForce, const std::string& seen,
+                                          std::uint32_t codePage) {
+  if (seen == inForce) return std::nullopt;
+  return "Note: the reader sees " + Quoted(seen) + " in code page " + std::to_string(codePage);
 }
 
 std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
   if (diagnosis.outcome.kind == DialogKind::Information) {
     std::string line = "Information: " + texts.message + " (short date " +
                        Quoted(texts.shortDate);
-    if (diagnosis.separatorFellBack) line += "; " + FellBackText(texts);
+    if (diagnosis.separatorFellBack) line += "; " + FellBackText(diagnosis, texts);
     return line + ")";
   }
   std::string line = "Error: " + texts.message + " (" + Joined(Reasons(diagnosis, texts), ", ");
@@ -142,11 +158,15 @@ std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host) {
   lines.push_back("Locale: " + (format.localeName.empty() ? "unnamed" : format.localeName) +
                   " (0x" + Hex(format.localeId, 4) + ")");
   lines.push_back("Short date: " + Quoted(texts.shortDate));
+  if (const auto note = ReaderSeesText(texts.shortDate, texts.readerShortDate, format.codePage))
+    lines.push_back(*note);
   lines.push_back("Date separator: " + Quoted(texts.dateSep));
+  if (const auto note = ReaderSeesText(texts.dateSep, texts.readerDateSep, format.codePage))
+    lines.push_back(*note);
   lines.push_back("Calendar: " + CalendarText(format.calendarType));
   lines.push_back("The reader takes: pattern " + Quoted(texts.pattern) + ", separator " +
                   Quoted(texts.readerSep));
-  if (diagnosis.separatorFellBack) lines.push_back("Note: " + FellBackText(texts));
+  if (diagnosis.separatorFellBack) lines.push_back("Note: " + FellBackText(diagnosis, texts));
   for (const std::string& reason : Reasons(diagnosis, texts)) lines.push_back("Reason: " + reason);
   if (diagnosis.suggestion) {
     std::string line = "Suggestion: " + SetText(*diagnosis.suggestion);
@@ -177,6 +197,8 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host
   json.EndObject();
   json.Key("reader");
   json.BeginObject();
+  json.NumberMember("codePage", format.codePage);
+  json.StringMember("shortDate", texts.readerShortDate);
   json.StringMember("pattern", texts.pattern);
   json.StringMember("separator", texts.readerSep);
   json.EndObject();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dfcheck/json_writer.h"
 #include "tests/dfcheck/fake_host.h"
 #include "tests/dfcheck/user_locale.h"
 
@@ -56,13 +57,18 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
       {kChineseTaiwan, 0, "Information: " + kCanOperate + R"( (short date "yyyy/M/d"))"},
       {kKorean, 0,
        "Information: " + kCanOperate +
-           R"( (short date "yyyy. M. d."; its separator ". " is longer than one character, so the reader takes "/"))"},
+           R"( (short date "yyyy. M. d."; its separator ". " is 2 bytes in code page 949, )"
+           R"(where the reader takes one byte; it takes "/" instead))"},
       {WithFormat(kKorean, "yyyy. M. d.", ". ", 5), 1,
        "Error: " + kCannotOperate +
            R"( (calendar 5 (Korean Tangun Era) counts the year in its era; set calendar 1 (Gregorian)))"},
       {WithFormat(kEnglishUs, "d.M.yy", ".", 1), 1,
        "Error: " + kCannotOperate +
            R"( (short date "d.M.yy" puts the day first, date separator "." is not "/"; set "yy/M/d"))"},
+      {WithFormat(kEnglishUs, "", "/", 1), 1,
+       "Error: " + kCannotOperate +
+           R"( (short date "" names no day, month or year, so the reader takes the month first; )"
+           R"(set "yyyy/MM/dd"))"},
       // A value from outside can neither end the line nor hide in it.
       {WithFormat(kEnglishUs, "d/M/yyyy\n\"x\"", "/", 1), 1,
        "Error: " + kCannotOperate +
@@ -75,6 +81,49 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
     EXPECT_EQ(output.exitCode, c.exitCode);
     EXPECT_EQ(LastLine(output.out), c.lastLine);
     EXPECT_EQ(output.err, "");
+  }
+}
+
+// The values in force come from the locale service in Unicode; the reader
+// has them in its code page, which may lack their characters.
+TEST_F(RunTest, ShowsTheValuesInForceAndWhatTheReaderSees) {
+  const struct {
+    std::string shortDate, dateSep;              // in force, UTF-8
+    std::string readerShortDate, readerDateSep;  // in code page 1252
+    std::vector<std::string> lines;              // among the lines, in this order
+  } kCases[] = {
+      {"yyyy\u5E74MM\u6708dd\u65E5", "\u5E74", "yyyy?MM?dd?", "?",
+       {"Short date: \"yyyy\u5E74MM\u6708dd\u65E5\"",
+        R"(Note: the reader sees "yyyy?MM?dd?" in code page 1252)", "Date separator: \"\u5E74\"",
+        R"(Note: the reader sees "?" in code page 1252)",
+        "Reason: date separator \"\u5E74\" is not \"/\""}},
+      {"d\u200F/M\u200F/yyyy", "\u200F/", "d?/M?/yyyy", "?/",
+       {R"(Short date: "d\u200f/M\u200f/yyyy")",
+        R"(Note: the reader sees "d?/M?/yyyy" in code page 1252)",
+        R"(Date separator: "\u200f/")"}},
+      {"yyyy/MM/dd \U0001F600", "/", "yyyy/MM/dd ?", "/",
+       {"Short date: \"yyyy/MM/dd \U0001F600\"",
+        R"(Note: the reader sees "yyyy/MM/dd ?" in code page 1252)", R"(Date separator: "/")"}},
+      {"yyyy/MM/dd", "/", "yyyy/MM/dd", "/",
+       {R"(Short date: "yyyy/MM/dd")", R"(Date separator: "/")"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shortDate);
+    LoadUserLocale(fake_, WithFormat(kEnglishUs, c.readerShortDate, c.readerDateSep, 1));
+    host_.stored = {{UserItem::ShortDate, c.shortDate}, {UserItem::DateSep, c.dateSep}};
+    const dfcheck::Output output = RunWith({});
+    std::size_t from = 0;
+    for (const std::string& line : c.lines) {
+      const std::size_t at = output.out.find("\n" + line + "\n", from);
+      EXPECT_NE(at, std::string::npos) << line << "\nin:\n" << output.out;
+      if (at != std::string::npos) from = at + 1;
+    }
+    if (c.shortDate == c.readerShortDate)
+      EXPECT_EQ(output.out.find("Note: the reader sees"), std::string::npos) << output.out;
+    JsonWriter shortDate;
+    shortDate.String(c.shortDate);
+    const std::string json = RunWith({"--json"}).out;
+    EXPECT_NE(json.find(R"("shortDate":)" + shortDate.Text()), std::string::npos) << json;
   }
 }
 
