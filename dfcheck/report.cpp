@@ -10,6 +10,11 @@ namespace dfcheck {
 namespace {
 
 constexpr std::uint32_t kMessageCodePage = 950;
+constexpr std::size_t kAllOfIt = std::string_view::npos;
+// The last line quotes at most two values of the user's (the short date and
+// the separator), each cut here: 100 characters escape to at most 600, and
+// the line stays within the 2,048 characters that a management console keeps.
+constexpr std::size_t kLastLineValueLength = 100;
 
 // At least `digits` upper-case hex digits; printf would pull in 10 KB of the runtime.
 std::string Hex(std::uint32_t value, int digits) {
@@ -42,8 +47,8 @@ std::string CalendarText(std::int32_t calendarType) {
   return std::to_string(calendarType) + " (" + std::string(CalendarName(calendarType)) + ")";
 }
 
-std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts) {
-  const std::string shortDate = "short date " + Quoted(texts.shortDate);
+std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts, std::size_t limit) {
+  const std::string shortDate = "short date " + Quoted(texts.shortDate, limit);
   const std::optional<DateFieldOrder> order = FieldOrderNamedBy(diagnosis.format.datePattern);
   if (!order)
     return shortDate + " names no day, month or year, so the reader takes the month first";
@@ -58,12 +63,14 @@ std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts) {
   return shortDate + " does not read the year first";
 }
 
-std::vector<std::string> Reasons(const Diagnosis& diagnosis, const Texts& texts) {
+// Each value quoted cut after limit characters.
+std::vector<std::string> Reasons(const Diagnosis& diagnosis, const Texts& texts,
+                                 std::size_t limit = kAllOfIt) {
   std::vector<std::string> reasons;
-  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(diagnosis, texts));
+  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(diagnosis, texts, limit));
   if (diagnosis.reasons & change::kSeparator)
     reasons.push_back(texts.dateSep.empty() ? "the date separator is empty"
-                                            : "date separator " + Quoted(texts.dateSep) +
+                                            : "date separator " + Quoted(texts.dateSep, limit) +
                                                   " is not \"/\"");
   if (diagnosis.reasons & change::kCalendar)
     reasons.push_back("calendar " + CalendarText(diagnosis.format.calendarType) +
@@ -80,9 +87,11 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view betwe
   return text;
 }
 
-std::string FellBackText(const Diagnosis& diagnosis, const Texts& texts) {
+std::string FellBackText(const Diagnosis& diagnosis, const Texts& texts,
+                         std::size_t limit = kAllOfIt) {
   const LocaleFormat& format = diagnosis.format;
-  return "its separator " + Quoted(texts.dateSep) + " is " + std::to_string(format.dateSep.size()) +
+  return "its separator " + Quoted(texts.dateSep, limit) + " is " +
+         std::to_string(format.dateSep.size()) +
          " bytes in code page " + std::to_string(format.codePage) +
          ", where the reader takes one byte; it takes \"/\" instead";
 }
@@ -94,16 +103,20 @@ std::optional<std::string> ReaderSeesText(const std::string& inForce, const std:
   return "Note: the reader sees " + Quoted(seen) + " in code page " + std::to_string(codePage);
 }
 
+// The outcome, the short date in force and, where it fails, why and what to set.
 std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
-  if (diagnosis.outcome.kind == DialogKind::Information) {
-    std::string line = "Information: " + texts.message + " (short date " +
-                       Quoted(texts.shortDate);
-    if (diagnosis.separatorFellBack) line += "; " + FellBackText(diagnosis, texts);
-    return line + ")";
-  }
-  std::string line = "Error: " + texts.message + " (" + Joined(Reasons(diagnosis, texts), ", ");
-  if (diagnosis.suggestion) line += "; " + SetText(*diagnosis.suggestion);
-  return line + ")";
+  const std::size_t limit = kLastLineValueLength;
+  std::vector<std::string> clauses;
+  // Only the reason of the order names the short date itself.
+  if (!(diagnosis.reasons & change::kOrder))
+    clauses.push_back("short date " + Quoted(texts.shortDate, limit));
+  const std::vector<std::string> reasons = Reasons(diagnosis, texts, limit);
+  if (!reasons.empty()) clauses.push_back(Joined(reasons, ", "));
+  if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(diagnosis, texts, limit));
+  if (diagnosis.suggestion) clauses.push_back(SetText(*diagnosis.suggestion));
+  const char* const outcome =
+      diagnosis.outcome.kind == DialogKind::Information ? "Information: " : "Error: ";
+  return outcome + texts.message + " (" + Joined(clauses, "; ") + ")";
 }
 
 }  // namespace

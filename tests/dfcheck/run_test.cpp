@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dfcheck/json_writer.h"
+#include "dfcheck/quoted.h"
 #include "tests/dfcheck/fake_host.h"
 #include "tests/dfcheck/user_locale.h"
 
@@ -61,7 +62,11 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
            R"(where the reader takes one byte; it takes "/" instead))"},
       {WithFormat(kKorean, "yyyy. M. d.", ". ", 5), 1,
        "Error: " + kCannotOperate +
-           R"( (calendar 5 (Korean Tangun Era) counts the year in its era; set calendar 1 (Gregorian)))"},
+           R"( (short date "yyyy. M. d."; calendar 5 (Korean Tangun Era) counts the year in its )"
+           R"(era; set calendar 1 (Gregorian)))"},
+      {WithFormat(kEnglishUs, "yyyy-MM-dd", "-", 1), 1,
+       "Error: " + kCannotOperate +
+           R"( (short date "yyyy-MM-dd"; date separator "-" is not "/"; set "yyyy/MM/dd"))"},
       {WithFormat(kEnglishUs, "d.M.yy", ".", 1), 1,
        "Error: " + kCannotOperate +
            R"( (short date "d.M.yy" puts the day first, date separator "." is not "/"; set "yy/M/d"))"},
@@ -81,6 +86,38 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
     EXPECT_EQ(output.exitCode, c.exitCode);
     EXPECT_EQ(LastLine(output.out), c.lastLine);
     EXPECT_EQ(output.err, "");
+  }
+}
+
+// What a device-management console keeps of the output.
+std::size_t Utf16Length(const std::string& utf8) {
+  std::size_t length = 0;
+  for (const char byte : utf8) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((b & 0xC0) != 0x80) ++length;  // a lead byte or ASCII
+    if (b >= 0xF0) ++length;           // a pair of surrogates
+  }
+  return length;
+}
+
+TEST_F(RunTest, TheLastLineStaysWithin2048CharactersWhateverTheValues) {
+  const std::string hidden = "\xE2\x80\x8F";  // each escapes to 6 characters
+  std::string longDate = "yyyy-MM-dd", longMonthFirst = "M/d/yyyy", longSep = "-";
+  for (int i = 0; i < 1000; ++i) longDate += hidden, longMonthFirst += hidden, longSep += hidden;
+  const struct {
+    std::string readerShortDate, readerDateSep, shortDate, dateSep;
+  } kCases[] = {
+      {"yyyy-MM-dd", "-", longDate, longSep},      // the separator is the reason
+      {"M/d/yyyy", "/", longMonthFirst, longSep},  // the order is
+  };
+  for (const auto& c : kCases) {
+    LoadUserLocale(fake_, WithFormat(kEnglishUs, c.readerShortDate, c.readerDateSep, 1));
+    host_.stored = {{UserItem::ShortDate, c.shortDate}, {UserItem::DateSep, c.dateSep}};
+    const std::string lastLine = LastLine(RunWith({}).out);
+    EXPECT_LE(Utf16Length(lastLine), 2048u) << lastLine;
+    EXPECT_NE(lastLine.find("short date " + dfcheck::Quoted(c.shortDate, 100)), std::string::npos)
+        << lastLine;
+    EXPECT_NE(lastLine.find("; set \"yyyy/"), std::string::npos) << lastLine;
   }
 }
 
