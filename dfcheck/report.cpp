@@ -5,6 +5,7 @@
 
 #include "check/date_reader.h"
 #include "dfcheck/quoted.h"
+#include "settings/calendars.h"
 
 namespace dfcheck {
 namespace {
@@ -60,7 +61,8 @@ std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts, std::siz
     case DateFieldOrder::YearMonthDay:
       break;
   }
-  return shortDate + " does not read the year first";
+  // Read year first, it can only fail by its era: the suggestion's "y" counts no era.
+  return shortDate + " counts the year in an era";
 }
 
 // Each value quoted cut after limit characters.
@@ -103,15 +105,39 @@ std::optional<std::string> ReaderSeesText(const std::string& inForce, const std:
   return "Note: the reader sees " + Quoted(seen) + " in code page " + std::to_string(codePage);
 }
 
-// The outcome, the short date in force and, where it fails, why and what to set.
+std::string IsoDate(const CivilDate& day) {
+  const auto digits = [](std::int32_t value, std::size_t width) {
+    std::string text = std::to_string(value);
+    return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+  };
+  return digits(day.year, 4) + '-' + digits(day.month, 2) + '-' + digits(day.day, 2);
+}
+
+// "calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01": an era calendar
+// turns the pattern's years into years of its era; otherwise the user's
+// pattern counts them in an era itself.
+std::string ReadsAsText(const Diagnosis& diagnosis) {
+  const std::int32_t calendar = diagnosis.format.calendarType;
+  const std::string reader =
+      IsEraCalendar(calendar) ? "calendar " + CalendarText(calendar) : "the short date";
+  return reader + " reads " + std::string(kCheckedText) + " as " + IsoDate(*diagnosis.readsAs);
+}
+
+// The outcome, the short date in force and, where it does not pass, why and
+// what to set.
 std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
   const std::size_t limit = kLastLineValueLength;
+  const bool readsAnotherDay = ReadsAnotherDay(diagnosis);
   std::vector<std::string> clauses;
   // Only the reason of the order names the short date itself.
-  if (!(diagnosis.reasons & change::kOrder))
+  if (readsAnotherDay || !(diagnosis.reasons & change::kOrder))
     clauses.push_back("short date " + Quoted(texts.shortDate, limit));
-  const std::vector<std::string> reasons = Reasons(diagnosis, texts, limit);
-  if (!reasons.empty()) clauses.push_back(Joined(reasons, ", "));
+  if (readsAnotherDay) {
+    clauses.push_back(ReadsAsText(diagnosis));
+  } else if (const std::vector<std::string> reasons = Reasons(diagnosis, texts, limit);
+             !reasons.empty()) {
+    clauses.push_back(Joined(reasons, ", "));
+  }
   if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(diagnosis, texts, limit));
   if (diagnosis.suggestion) clauses.push_back(SetText(*diagnosis.suggestion));
   const char* const outcome =
@@ -179,6 +205,13 @@ std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host) {
   lines.push_back("Calendar: " + CalendarText(format.calendarType));
   lines.push_back("The reader takes: pattern " + Quoted(texts.pattern) + ", separator " +
                   Quoted(texts.readerSep));
+  if (ReadsAnotherDay(diagnosis))
+    lines.push_back("Date read: " + ReadsAsText(diagnosis));
+  else if (diagnosis.readsAs)
+    lines.push_back("Date read: " + std::string(kCheckedText) + " as " +
+                    IsoDate(*diagnosis.readsAs));
+  else
+    lines.push_back("Date read: " + std::string(kCheckedText) + " does not read");
   if (diagnosis.separatorFellBack) lines.push_back("Note: " + FellBackText(diagnosis, texts));
   for (const std::string& reason : Reasons(diagnosis, texts)) lines.push_back("Reason: " + reason);
   if (diagnosis.suggestion) {
@@ -196,6 +229,11 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host
   json.StringMember("outcome",
                     diagnosis.outcome.kind == DialogKind::Information ? "Information" : "Error");
   json.StringMember("message", texts.message);
+  json.Key("readsAs");
+  if (diagnosis.readsAs)
+    json.String(IsoDate(*diagnosis.readsAs));
+  else
+    json.Null();
   json.Key("locale");
   json.BeginObject();
   json.StringMember("name", format.localeName);

@@ -179,6 +179,47 @@ TEST_F(RunTest, JsonIsOneLineOfAscii) {
             std::string::npos);
 }
 
+// Under the Taiwan calendar the check answers Information, but the text
+// reads as a year of the era.
+TEST_F(RunTest, SaysWhichDayTheTextReadsAsAndStrictlyFixesIt) {
+  const UserLocale taiwan = WithFormat(kChineseTaiwan, "yyyy/M/d", "/", 4);
+  const std::string readsAs =
+      "Information: " + kCanOperate +
+      R"( (short date "yyyy/M/d"; calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01)";
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string lastLine;
+  } kCases[] = {
+      {{}, 0, readsAs + ")"},
+      {{"--strict"}, 1, readsAs + R"(; set calendar 1 (Gregorian)))"},
+      {{"--fix"}, 0, readsAs + ")"},
+      {{"--dry-run", "--strict"}, 1, readsAs + R"(; set calendar 1 (Gregorian)))"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.lastLine);
+    Hold(taiwan, "2");
+    const auto stored = host_.stored;
+    const dfcheck::Output output = RunWith(c.args);
+    EXPECT_EQ(output.exitCode, c.exitCode);
+    EXPECT_EQ(LastLine(output.out), c.lastLine);
+    EXPECT_EQ(host_.stored, stored);
+  }
+  EXPECT_NE(RunWith({"--json"}).out.find(R"("readsAs":"3928-01-01")"), std::string::npos);
+  EXPECT_NE(RunWith({"--dry-run", "--strict"}).out.find(R"(Would set iCalendarType "4" -> "1")"),
+            std::string::npos);
+
+  dfcheck::Output output = RunWith({"--fix", "--strict"});
+  EXPECT_EQ(output.exitCode, 0);
+  EXPECT_EQ(LastLine(output.out), "Information: " + kCanOperate + R"( (short date "yyyy/M/d"))");
+  EXPECT_EQ(host_.stored.at(UserItem::CalendarType), "1");
+  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "yyyy/M/d");
+  EXPECT_NE(RunWith({"--json"}).out.find(R"("readsAs":"2017-01-01")"), std::string::npos);
+
+  Hold(kEnglishUs, "0");
+  EXPECT_NE(RunWith({"--json", "--strict"}).out.find(R"("readsAs":null)"), std::string::npos);
+}
+
 TEST_F(RunTest, CalledWronglyItWritesTheUsageToStderrAndNothingElse) {
   Hold(kEnglishUs, "0");
   for (const std::vector<std::string>& args :
