@@ -155,8 +155,9 @@ TEST_F(RunTest, ShowsTheValuesInForceAndWhatTheReaderSees) {
       EXPECT_NE(at, std::string::npos) << line << "\nin:\n" << output.out;
       if (at != std::string::npos) from = at + 1;
     }
-    if (c.shortDate == c.readerShortDate)
+    if (c.shortDate == c.readerShortDate) {
       EXPECT_EQ(output.out.find("Note: the reader sees"), std::string::npos) << output.out;
+    }
     JsonWriter shortDate;
     shortDate.String(c.shortDate);
     const std::string json = RunWith({"--json"}).out;
