@@ -51,7 +51,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, st
 }
 
 std::string UsageText() {
-  return "Usage: dfcheck [--json] [--utf8] [--strict] [--fix [--dry-run] | --dry-run | --undo]\n"
+  return "Usage: dfcheck [--json] [--utf8] [--strict]\n"
+         "               [--fix [--dry-run] | --dry-run | --undo]\n"
          "       dfcheck --help | /? | --version\n"
          "Checks that the regional settings of the signed-in user read dates written\n"
          "yyyy/mm/dd, as the DateFormatCheck window does.\n"
