@@ -1,7 +1,7 @@
-// Why the date check answers as it does under the user's locale, and which
-// values would make it answer Information. Every answer comes from the check
-// itself, run on the loaded records with settings changed, never from rules
-// of its own.
+// Why the date check answers as it does under the user's locale, which day
+// its text reads as, and which values would make it pass. Every answer comes
+// from the check itself, run on the loaded records with settings changed,
+// never from rules of its own.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,7 @@ struct Suggestion {
   std::optional<std::string> shortDate;  // ASCII
   std::optional<std::int32_t> calendarType;
   bool fallBack = false;  // no smaller change helped: yyyy/MM/dd and the Gregorian calendar
-  bool verified = false;  // loaded from a locale that holds it, the check answers Information
+  bool verified = false;  // loaded from a locale that holds it, the check passes
 };
 
 struct Diagnosis {
