@@ -219,6 +219,12 @@ TEST_F(RunTest, SaysWhichDayTheTextReadsAsAndStrictlyFixesIt) {
 
   Hold(kEnglishUs, "0");
   EXPECT_NE(RunWith({"--json", "--strict"}).out.find(R"("readsAs":null)"), std::string::npos);
+
+  // A Korean era counts back: 2017 - 1500 is the year 517, written with four digits.
+  UserLocale korean = WithFormat(kKorean, "yyyy/M/d", "/", 5);
+  korean.eraOffsets = {"1500"};
+  Hold(korean, "2");
+  EXPECT_NE(RunWith({"--json"}).out.find(R"("readsAs":"0517-01-01")"), std::string::npos);
 }
 
 TEST_F(RunTest, CalledWronglyItWritesTheUsageToStderrAndNothingElse) {
