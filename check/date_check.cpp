@@ -1,5 +1,7 @@
 #include "check/date_check.h"
 
+#include <string>
+
 #include "check/date_reader.h"
 
 namespace {
@@ -13,10 +15,15 @@ constexpr DateCheckOutcome kCannotOperate{"yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\x
 }  // namespace
 
 DateCheckOutcome CheckDateFormat() {
+  DateValue value;
+  return ReadCheckedText(value) ? kCanOperate : kCannotOperate;
+}
+
+bool ReadCheckedText(DateValue& value) {
   try {
-    TextToDateTime("2017/01/01");
-    return kCanOperate;
+    value = TextToDateTime(std::string(kCheckedText));
+    return true;
   } catch (...) {
-    return kCannotOperate;  // whatever the failure, the format cannot be used
+    return false;  // whatever the failure, the format cannot be used
   }
 }

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include "check/calendar.h"
+#include "check/date_value.h"
+
 enum class DialogKind { Information, Error };
 
 struct DateCheckOutcome {
@@ -11,6 +14,15 @@ struct DateCheckOutcome {
   DialogKind kind;
 };
 
+// The text that the check reads, and the day it names: year, month and day
+// of the Gregorian calendar.
+inline constexpr std::string_view kCheckedText = "2017/01/01";
+inline constexpr CivilDate kCheckedTextDay{2017, 1, 1};
+
 // "yyyy/mm/dd 可以操作" with Information when the text reads, else
 // "yyyy/mm/dd 無法操作" with Error. Reads the settings as they stand; never throws.
 DateCheckOutcome CheckDateFormat();
+
+// The value that the check's reading gives; false where it fails. The day
+// can differ from kCheckedTextDay: an era counts the year from its own start.
+bool ReadCheckedText(DateValue& value);

@@ -73,7 +73,7 @@ Noon MatchNoonMark(const std::string& text, Cursor& pos) {
 
 }  // namespace
 
-DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
+std::optional<DateFieldOrder> FieldOrderNamedBy(const std::string& pattern) {
   for (const char c : pattern) {
     switch (c) {
       case 'd': case 'D': return DateFieldOrder::DayMonthYear;
@@ -82,7 +82,11 @@ DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
       default: break;
     }
   }
-  return DateFieldOrder::MonthDayYear;
+  return std::nullopt;
+}
+
+DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
+  return FieldOrderNamedBy(pattern).value_or(DateFieldOrder::MonthDayYear);
 }
 
 bool ReadDatePart(const std::string& text, Cursor& pos, DateValue& date) {

@@ -64,8 +64,10 @@ TEST_F(DateCheck, AcceptsExactlyTheYearFirstSlashFormats) {
     const DateCheckOutcome outcome = CheckDateFormat();
     EXPECT_EQ(outcome.kind, c.passes ? DialogKind::Information : DialogKind::Error);
     EXPECT_EQ(outcome.message, c.passes ? kCanOperate : kCannotOperate);
+    DateValue value = 0;
+    EXPECT_EQ(ReadCheckedText(value), c.passes);
     if (c.passes) {
-      EXPECT_EQ(TextToDateTime("2017/01/01"), c.value);
+      EXPECT_EQ(value, c.value);
     }
 
     SystemLocale.DbcsEnabled = false;
