@@ -1,5 +1,7 @@
 #include "check/date_check.h"
 
+#include <string>
+
 #include "check/date_reader.h"
 #include "settings/settings_load.h"
 
@@ -14,12 +16,19 @@ constexpr DateCheckOutcome kCannotOperate{"yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\x
 }  // namespace
 
 DateCheckOutcome CheckDateFormat(const TRegionalRecords& records) {
-  try {
-    TextToDateTime(records, "2017/01/01");
-    return kCanOperate;
-  } catch (...) {
-    return kCannotOperate;  // whatever the failure, the format cannot be used
-  }
+  DateValue value;
+  return ReadCheckedText(records, value) ? kCanOperate : kCannotOperate;
 }
 
 DateCheckOutcome CheckDateFormat() { return CheckDateFormat(LoadedRecords()); }
+
+bool ReadCheckedText(const TRegionalRecords& records, DateValue& value) {
+  try {
+    value = TextToDateTime(records, std::string(kCheckedText));
+    return true;
+  } catch (...) {
+    return false;  // whatever the failure, the format cannot be used
+  }
+}
+
+bool ReadCheckedText(DateValue& value) { return ReadCheckedText(LoadedRecords(), value); }

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "check/calendar.h"
+#include "check/date_value.h"
 #include "settings/regional_settings.h"
 
 enum class DialogKind { Information, Error };
@@ -13,8 +15,20 @@ struct DateCheckOutcome {
   DialogKind kind;
 };
 
+// The text that the check reads, and the day it names: year, month and day
+// of the Gregorian calendar.
+inline constexpr std::string_view kCheckedText = "2017/01/01";
+inline constexpr CivilDate kCheckedTextDay{2017, 1, 1};
+
 // "yyyy/mm/dd 可以操作" with Information when the text reads under records,
 // else "yyyy/mm/dd 無法操作" with Error. Never throws.
 DateCheckOutcome CheckDateFormat(const TRegionalRecords& records);
 // The same under the window program's records as they stand, LoadedRecords().
 DateCheckOutcome CheckDateFormat();
+
+// The value that the check's reading under records gives; false where it
+// fails. The day can differ from kCheckedTextDay: an era counts the year
+// from its own start.
+bool ReadCheckedText(const TRegionalRecords& records, DateValue& value);
+// The same under the window program's records, LoadedRecords().
+bool ReadCheckedText(DateValue& value);

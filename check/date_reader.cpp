@@ -72,7 +72,7 @@ Noon MatchNoonMark(const TRegionalSettings& settings, const std::string& text, C
 
 }  // namespace
 
-DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
+std::optional<DateFieldOrder> FieldOrderNamedBy(const std::string& pattern) {
   for (const char c : pattern) {
     switch (c) {
       case 'd': case 'D': return DateFieldOrder::DayMonthYear;
@@ -81,7 +81,11 @@ DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
       default: break;
     }
   }
-  return DateFieldOrder::MonthDayYear;
+  return std::nullopt;
+}
+
+DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
+  return FieldOrderNamedBy(pattern).value_or(DateFieldOrder::MonthDayYear);
 }
 
 bool ReadDatePart(const TRegionalRecords& records, const std::string& text, Cursor& pos,

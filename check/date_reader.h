@@ -11,6 +11,7 @@
 //   TryTextToDateTime(records, "2017/01/01", value);   // true, value == 42736
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "check/date_value.h"
@@ -19,7 +20,10 @@
 
 enum class DateFieldOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 
-// The first of d, e, m, y (either case) in pattern decides; none: MonthDayYear.
+// The order that the first of d, e, m, y (either case) in pattern names;
+// nothing when the pattern has none of them.
+std::optional<DateFieldOrder> FieldOrderNamedBy(const std::string& pattern);
+// The order the reader takes: the one the pattern names, else MonthDayYear.
 DateFieldOrder DateFieldOrderOf(const std::string& pattern);
 
 // The date at the head of text (the cursor at its start), in whole days.

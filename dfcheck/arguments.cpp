@@ -2,19 +2,29 @@
 
 #include <set>
 
+#include "dfcheck/quoted.h"
+
 namespace dfcheck {
+namespace {
+
+// An argument as an error names it: enough to know it, however long.
+constexpr std::size_t kShownArgumentLength = 100;
+
+std::string Shown(const std::string& arg) { return Quoted(arg, kShownArgumentLength); }
+
+}  // namespace
 
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, std::string& error) {
   std::set<std::string> given;
   for (const std::string& arg : args) {
     const std::string name = arg == "/?" ? "--help" : arg;
     if (name != "--fix" && name != "--dry-run" && name != "--undo" && name != "--json" &&
-        name != "--utf8" && name != "--help" && name != "--version") {
-      error = "unknown argument: " + arg;
+        name != "--utf8" && name != "--strict" && name != "--help" && name != "--version") {
+      error = "unknown argument: " + Shown(arg);
       return std::nullopt;
     }
     if (!given.insert(name).second) {
-      error = "given twice: " + arg;
+      error = "given twice: " + Shown(arg);
       return std::nullopt;
     }
   }
@@ -23,6 +33,7 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, st
   Arguments arguments;
   arguments.json = has("--json");
   arguments.utf8 = has("--utf8");
+  arguments.strict = has("--strict");
   int actions = 0;
   if (has("--help")) arguments.action = Action::Help, ++actions;
   if (has("--version")) arguments.action = Action::Version, ++actions;
@@ -32,7 +43,7 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, st
     ++actions;
   }
   const bool informative = arguments.action == Action::Help || arguments.action == Action::Version;
-  if (actions > 1 || (informative && arguments.json)) {
+  if (actions > 1 || (informative && (arguments.json || arguments.strict))) {
     error = "these arguments do not go together";
     return std::nullopt;
   }
@@ -40,7 +51,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, st
 }
 
 std::string UsageText() {
-  return "Usage: dfcheck [--json] [--utf8] [--fix [--dry-run] | --dry-run | --undo]\n"
+  return "Usage: dfcheck [--json] [--utf8] [--strict]\n"
+         "               [--fix [--dry-run] | --dry-run | --undo]\n"
          "       dfcheck --help | /? | --version\n"
          "Checks that the regional settings of the signed-in user read dates written\n"
          "yyyy/mm/dd, as the DateFormatCheck window does.\n"
@@ -50,6 +62,9 @@ std::string UsageText() {
          "  --undo     put back the values that --fix saved\n"
          "  --json     write one line of JSON instead of text\n"
          "  --utf8     write UTF-8 when the output is redirected\n"
+         "  --strict   exit 1 also where 2017/01/01 reads as a year of an era, as under\n"
+         "             the Taiwan (4) and Japanese (3) calendars; with --fix, set the\n"
+         "             Gregorian calendar too\n"
          "Exit code: 0 the check answers Information, 1 Error, 2 it could not run.\n";
 }
 

@@ -13,6 +13,7 @@ struct Arguments {
   Action action = Action::Check;
   bool json = false;
   bool utf8 = false;
+  bool strict = false;  // only the text's own day passes, not a year of an era
 };
 
 // The arguments after the program's name, UTF-8. Nothing, with the reason

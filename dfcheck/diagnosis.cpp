@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "check/calendar.h"
 #include "check/date_reader.h"
 #include "dfcheck/locale_overrides.h"
 #include "dfcheck/year_first_pattern.h"
@@ -34,7 +35,18 @@ class KeptRecords {
   TLeadByteSet leadBytes_;
 };
 
-bool Passes() { return CheckDateFormat().kind == DialogKind::Information; }
+// The day that the check's text reads as.
+std::optional<CivilDate> DayRead() {
+  DateValue value;
+  CivilDate day;
+  if (!ReadCheckedText(value) || !CivilDateOf(value, day)) return std::nullopt;
+  return day;
+}
+
+bool PassesStrictly() { return DayRead() == kCheckedTextDay; }
+
+// The check's answer, or with strict the day it reads.
+bool PassesCheck(bool strict) { return strict ? PassesStrictly() : DayRead().has_value(); }
 
 LocaleFormat ReadFormat() {
   const platform::LocaleId locale = platform::Current().GetThreadLocale();
@@ -58,7 +70,7 @@ std::string RewrittenUnder(std::int32_t calendarType, const std::string& pattern
 }
 
 // The check on the records with the changes made, everything else as loaded.
-bool PassesWith(const LocaleFormat& format, unsigned changes) {
+bool PassesWith(const LocaleFormat& format, unsigned changes, bool strict) {
   KeptRecords kept;
   if (changes & change::kSeparator) RegionalSettings.DateSep = '/';
   if (changes & (change::kOrder | change::kCalendar)) {
@@ -68,7 +80,7 @@ bool PassesWith(const LocaleFormat& format, unsigned changes) {
         (changes & change::kCalendar) ? kCalendarGregorian : format.calendarType;
     RegionalSettings.DatePattern = RewrittenUnder(calendar, pattern);
   }
-  return Passes();
+  return PassesCheck(strict);
 }
 
 // The values that make the changes. The separator comes from the pattern
@@ -83,7 +95,7 @@ Suggestion SuggestionFor(const LocaleFormat& format, unsigned changes) {
 }
 
 // A full load from a locale that holds the suggestion, then the check.
-bool PassesWhenLoaded(const Suggestion& suggestion) {
+bool PassesWhenLoaded(const Suggestion& suggestion, bool strict) {
   KeptRecords kept;
   LocaleOverrides locale;
   if (suggestion.shortDate) {
@@ -93,26 +105,36 @@ bool PassesWhenLoaded(const Suggestion& suggestion) {
   if (suggestion.calendarType)
     locale.Answer(locale_item::kCalendarType, std::to_string(*suggestion.calendarType));
   LoadRegionalSettings();
-  return Passes();
+  return PassesCheck(strict);
 }
 
 bool SeparatorFellBack(const LocaleFormat& format) {
   if (format.dateSep.size() < 2 || format.readerSep != '/') return false;
   KeptRecords kept;
   RegionalSettings.DateSep = format.dateSep[0];
-  return !Passes();
+  return !PassesCheck(false);
 }
 
 }  // namespace
 
-Diagnosis Diagnose() {
+bool ReadsAnotherDay(const Diagnosis& diagnosis) {
+  return diagnosis.readsAs && *diagnosis.readsAs != kCheckedTextDay;
+}
+
+bool Passes(const Diagnosis& diagnosis) {
+  return diagnosis.outcome.kind == DialogKind::Information &&
+         !(diagnosis.strict && ReadsAnotherDay(diagnosis));
+}
+
+Diagnosis Diagnose(bool strict) {
   Diagnosis diagnosis;
   diagnosis.format = ReadFormat();
   diagnosis.outcome = CheckDateFormat();
-  if (diagnosis.outcome.kind == DialogKind::Information) {
+  diagnosis.readsAs = DayRead();
+  diagnosis.strict = strict;
+  if (diagnosis.outcome.kind == DialogKind::Information)
     diagnosis.separatorFellBack = SeparatorFellBack(diagnosis.format);
-    return diagnosis;
-  }
+  if (Passes(diagnosis)) return diagnosis;
 
   // The smallest sets first: one change, then pairs, then all three.
   constexpr unsigned kTrials[] = {
@@ -125,9 +147,9 @@ Diagnosis Diagnose() {
       change::kSeparator | change::kOrder | change::kCalendar,
   };
   for (const unsigned changes : kTrials) {
-    if (!PassesWith(diagnosis.format, changes)) continue;
+    if (!PassesWith(diagnosis.format, changes, strict)) continue;
     Suggestion suggestion = SuggestionFor(diagnosis.format, changes);
-    if (!PassesWhenLoaded(suggestion)) continue;
+    if (!PassesWhenLoaded(suggestion, strict)) continue;
     suggestion.verified = true;
     diagnosis.reasons = changes;
     diagnosis.suggestion = suggestion;
@@ -138,7 +160,7 @@ Diagnosis Diagnose() {
   fallBack.shortDate = "yyyy/MM/dd";
   fallBack.calendarType = kCalendarGregorian;
   fallBack.fallBack = true;
-  fallBack.verified = PassesWhenLoaded(fallBack);
+  fallBack.verified = PassesWhenLoaded(fallBack, strict);
   const LocaleFormat& format = diagnosis.format;
   if (format.readerSep != '/') diagnosis.reasons |= change::kSeparator;
   if (DateFieldOrderOf(format.datePattern) != DateFieldOrder::YearMonthDay)

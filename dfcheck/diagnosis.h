@@ -1,7 +1,7 @@
-// Why the date check answers as it does under the user's locale, and which
-// values would make it answer Information. Every answer comes from the check
-// itself, run on the loaded records with settings changed, never from rules
-// of its own.
+// Why the date check answers as it does under the user's locale, which day
+// its text reads as, and which values would make it pass. Every answer comes
+// from the check itself, run on the loaded records with settings changed,
+// never from rules of its own.
 #pragma once
 
 #include <cstdint>
@@ -36,18 +36,28 @@ struct Suggestion {
   std::optional<std::string> shortDate;  // ASCII
   std::optional<std::int32_t> calendarType;
   bool fallBack = false;  // no smaller change helped: yyyy/MM/dd and the Gregorian calendar
-  bool verified = false;  // loaded from a locale that holds it, the check answers Information
+  bool verified = false;  // loaded from a locale that holds it, the check passes
 };
 
 struct Diagnosis {
   LocaleFormat format;
   DateCheckOutcome outcome{};
+  // The day that the check's text reads as; nothing where it does not read.
+  std::optional<CivilDate> readsAs;
+  // Strict: only the text's own day passes, not one counted in an era.
+  bool strict = false;
   // Information only because a separator too long for one byte fell back to "/".
   bool separatorFellBack = false;
   unsigned reasons = 0;                  // the changes that the suggestion makes
-  std::optional<Suggestion> suggestion;  // on Error only
+  std::optional<Suggestion> suggestion;  // where it does not pass
 };
 
+// The check answers Information, but its text reads as another day.
+bool ReadsAnotherDay(const Diagnosis& diagnosis);
+// Information and, when strict, the text's own day.
+bool Passes(const Diagnosis& diagnosis);
+
 // Diagnoses the records as the last load left them, under the locale in
-// force; leaves the records as they were.
-Diagnosis Diagnose();
+// force; leaves the records as they were. A suggestion is the smallest
+// change that makes the check pass, strictly where asked.
+Diagnosis Diagnose(bool strict);

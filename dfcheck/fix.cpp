@@ -35,7 +35,7 @@ Values CurrentValues(Host& host) {
 
 std::vector<Write> PlanFix(const Diagnosis& diagnosis, Host& host) {
   std::vector<Write> plan;
-  if (diagnosis.outcome.kind == DialogKind::Information || !diagnosis.suggestion) return plan;
+  if (!diagnosis.suggestion) return plan;
   const Suggestion& suggestion = *diagnosis.suggestion;
   if (suggestion.shortDate)
     plan.push_back({UserItem::ShortDate, host.UserValue(UserItem::ShortDate).value_or(""),

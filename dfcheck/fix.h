@@ -15,8 +15,8 @@ struct Write {
   std::string from, to;  // UTF-8
 };
 
-// The user's values that --fix writes for the diagnosis, in order: none when
-// the check answers Information; the calendar only where it changes.
+// The user's values that --fix writes for the diagnosis's suggestion, in
+// order: none without one; the calendar only where it changes.
 std::vector<Write> PlanFix(const Diagnosis& diagnosis, Host& host);
 
 struct Applied {

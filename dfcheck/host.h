@@ -42,6 +42,11 @@ class Host {
   // Locale texts in a code page, as UTF-8.
   virtual std::string Decode(std::string_view bytes, std::uint32_t codePage) = 0;
 
+  // The value in force, as the locale service gives it in Unicode
+  // (GetLocaleInfoW), the text that the reader has in its code page before
+  // the conversion; nothing when the service does not answer.
+  virtual std::optional<std::string> LocaleValue(UserItem item) = 0;
+
   // The user's value of the item as stored, else as the locale gives it;
   // nothing when neither answers.
   virtual std::optional<std::string> UserValue(UserItem item) = 0;

@@ -1,43 +1,43 @@
 #include "dfcheck/report.h"
 
 #include <iterator>
+#include <optional>
 
 #include "check/date_reader.h"
-#include "dfcheck/utf8.h"
+#include "dfcheck/quoted.h"
+#include "settings/calendars.h"
 
 namespace dfcheck {
 namespace {
 
 constexpr std::uint32_t kMessageCodePage = 950;
-
-// Direction marks and other characters that show nothing but change how
-// the text around them is laid out.
-bool IsInvisibleFormat(char32_t c) {
-  return c == 0x061C || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
-}
+constexpr std::size_t kAllOfIt = std::string_view::npos;
+// The last line quotes at most two values of the user's (the short date and
+// the separator), each cut here: 100 characters escape to at most 600, and
+// the line stays within the 2,048 characters that a management console keeps.
+constexpr std::size_t kLastLineValueLength = 100;
 
 // At least `digits` upper-case hex digits; printf would pull in 10 KB of the runtime.
-// Control characters and invisible format characters.
-bool IsHidden(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || IsInvisibleFormat(c); }
-
 std::string Hex(std::uint32_t value, int digits) {
   std::string text;
   for (; value != 0 || digits > 0; value >>= 4, --digits) text.insert(text.begin(), "0123456789ABCDEF"[value & 0xF]);
   return text;
 }
 
-// The user's texts in UTF-8.
+// The user's texts in UTF-8: the values in force as the locale service has
+// them, and the texts that the reader got in the locale's code page.
 struct Texts {
-  std::string message, shortDate, dateSep, pattern, readerSep;
+  std::string message, shortDate, dateSep, readerShortDate, readerDateSep, pattern, readerSep;
 };
 
 Texts Decoded(const Diagnosis& diagnosis, Host& host) {
   const LocaleFormat& format = diagnosis.format;
   Texts texts;
   texts.message = host.Decode(diagnosis.outcome.message, kMessageCodePage);
-  texts.shortDate = host.Decode(format.shortDate, format.codePage);
-  texts.dateSep = host.Decode(format.dateSep, format.codePage);
+  texts.readerShortDate = host.Decode(format.shortDate, format.codePage);
+  texts.readerDateSep = host.Decode(format.dateSep, format.codePage);
+  texts.shortDate = host.LocaleValue(UserItem::ShortDate).value_or(texts.readerShortDate);
+  texts.dateSep = host.LocaleValue(UserItem::DateSep).value_or(texts.readerDateSep);
   texts.pattern = host.Decode(format.datePattern, format.codePage);
   if (format.readerSep != '\0')
     texts.readerSep = host.Decode(std::string(1, format.readerSep), format.codePage);
@@ -48,9 +48,12 @@ std::string CalendarText(std::int32_t calendarType) {
   return std::to_string(calendarType) + " (" + std::string(CalendarName(calendarType)) + ")";
 }
 
-std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts) {
-  const std::string shortDate = "short date " + Quoted(texts.shortDate);
-  switch (DateFieldOrderOf(diagnosis.format.datePattern)) {
+std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts, std::size_t limit) {
+  const std::string shortDate = "short date " + Quoted(texts.shortDate, limit);
+  const std::optional<DateFieldOrder> order = FieldOrderNamedBy(diagnosis.format.datePattern);
+  if (!order)
+    return shortDate + " names no day, month or year, so the reader takes the month first";
+  switch (*order) {
     case DateFieldOrder::MonthDayYear:
       return shortDate + " puts the month first";
     case DateFieldOrder::DayMonthYear:
@@ -58,15 +61,18 @@ std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts) {
     case DateFieldOrder::YearMonthDay:
       break;
   }
-  return shortDate + " does not read the year first";
+  // Read year first, it can only fail by its era: the suggestion's "y" counts no era.
+  return shortDate + " counts the year in an era";
 }
 
-std::vector<std::string> Reasons(const Diagnosis& diagnosis, const Texts& texts) {
+// Each value quoted cut after limit characters.
+std::vector<std::string> Reasons(const Diagnosis& diagnosis, const Texts& texts,
+                                 std::size_t limit = kAllOfIt) {
   std::vector<std::string> reasons;
-  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(diagnosis, texts));
+  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(diagnosis, texts, limit));
   if (diagnosis.reasons & change::kSeparator)
     reasons.push_back(texts.dateSep.empty() ? "the date separator is empty"
-                                            : "date separator " + Quoted(texts.dateSep) +
+                                            : "date separator " + Quoted(texts.dateSep, limit) +
                                                   " is not \"/\"");
   if (diagnosis.reasons & change::kCalendar)
     reasons.push_back("calendar " + CalendarText(diagnosis.format.calendarType) +
@@ -83,26 +89,63 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view betwe
   return text;
 }
 
-std::string FellBackText(const Texts& texts) {
-  return "its separator " + Quoted(texts.dateSep) +
-         " is longer than one character, so the reader takes \"/\"";
+std::string FellBackText(const Diagnosis& diagnosis, const Texts& texts,
+                         std::size_t limit = kAllOfIt) {
+  const LocaleFormat& format = diagnosis.format;
+  return "its separator " + Quoted(texts.dateSep, limit) + " is " +
+         std::to_string(format.dateSep.size()) +
+         " bytes in code page " + std::to_string(format.codePage) +
+         ", where the reader takes one byte; it takes \"/\" instead";
 }
 
+// Where the reader's text in its code page differs from the value in force.
+std::optional<std::string> ReaderSeesText(const std::string& inForce, const std::string& seen,
+                                          std::uint32_t codePage) {
+  if (seen == inForce) return std::nullopt;
+  return "Note: the reader sees " + Quoted(seen) + " in code page " + std::to_string(codePage);
+}
+
+std::string IsoDate(const CivilDate& day) {
+  const auto digits = [](std::int32_t value, std::size_t width) {
+    std::string text = std::to_string(value);
+    return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+  };
+  return digits(day.year, 4) + '-' + digits(day.month, 2) + '-' + digits(day.day, 2);
+}
+
+// "calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01": an era calendar
+// turns the pattern's years into years of its era; otherwise the user's
+// pattern counts them in an era itself.
+std::string ReadsAsText(const Diagnosis& diagnosis) {
+  const std::int32_t calendar = diagnosis.format.calendarType;
+  const std::string reader =
+      IsEraCalendar(calendar) ? "calendar " + CalendarText(calendar) : "the short date";
+  return reader + " reads " + std::string(kCheckedText) + " as " + IsoDate(*diagnosis.readsAs);
+}
+
+// The outcome, the short date in force and, where it does not pass, why and
+// what to set.
 std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
-  if (diagnosis.outcome.kind == DialogKind::Information) {
-    std::string line = "Information: " + texts.message + " (short date " +
-                       Quoted(texts.shortDate);
-    if (diagnosis.separatorFellBack) line += "; " + FellBackText(texts);
-    return line + ")";
+  const std::size_t limit = kLastLineValueLength;
+  const bool readsAnotherDay = ReadsAnotherDay(diagnosis);
+  std::vector<std::string> clauses;
+  // Only the reason of the order names the short date itself.
+  if (readsAnotherDay || !(diagnosis.reasons & change::kOrder))
+    clauses.push_back("short date " + Quoted(texts.shortDate, limit));
+  if (readsAnotherDay) {
+    clauses.push_back(ReadsAsText(diagnosis));
+  } else if (const std::vector<std::string> reasons = Reasons(diagnosis, texts, limit);
+             !reasons.empty()) {
+    clauses.push_back(Joined(reasons, ", "));
   }
-  std::string line = "Error: " + texts.message + " (" + Joined(Reasons(diagnosis, texts), ", ");
-  if (diagnosis.suggestion) line += "; " + SetText(*diagnosis.suggestion);
-  return line + ")";
+  if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(diagnosis, texts, limit));
+  if (diagnosis.suggestion) clauses.push_back(SetText(*diagnosis.suggestion));
+  const char* const outcome =
+      diagnosis.outcome.kind == DialogKind::Information ? "Information: " : "Error: ";
+  return outcome + texts.message + " (" + Joined(clauses, "; ") + ")";
 }
 
 }  // namespace
-
-std::string Quoted(std::string_view utf8) { return EscapedText(utf8, IsHidden); }
 
 std::string_view CalendarName(std::int32_t calendarType) {
   // CAL_GREGORIAN (1) to CAL_UMALQURA (23); 13 names no calendar.
@@ -154,11 +197,22 @@ std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host) {
   lines.push_back("Locale: " + (format.localeName.empty() ? "unnamed" : format.localeName) +
                   " (0x" + Hex(format.localeId, 4) + ")");
   lines.push_back("Short date: " + Quoted(texts.shortDate));
+  if (const auto note = ReaderSeesText(texts.shortDate, texts.readerShortDate, format.codePage))
+    lines.push_back(*note);
   lines.push_back("Date separator: " + Quoted(texts.dateSep));
+  if (const auto note = ReaderSeesText(texts.dateSep, texts.readerDateSep, format.codePage))
+    lines.push_back(*note);
   lines.push_back("Calendar: " + CalendarText(format.calendarType));
   lines.push_back("The reader takes: pattern " + Quoted(texts.pattern) + ", separator " +
                   Quoted(texts.readerSep));
-  if (diagnosis.separatorFellBack) lines.push_back("Note: " + FellBackText(texts));
+  if (ReadsAnotherDay(diagnosis))
+    lines.push_back("Date read: " + ReadsAsText(diagnosis));
+  else if (diagnosis.readsAs)
+    lines.push_back("Date read: " + std::string(kCheckedText) + " as " +
+                    IsoDate(*diagnosis.readsAs));
+  else
+    lines.push_back("Date read: " + std::string(kCheckedText) + " does not read");
+  if (diagnosis.separatorFellBack) lines.push_back("Note: " + FellBackText(diagnosis, texts));
   for (const std::string& reason : Reasons(diagnosis, texts)) lines.push_back("Reason: " + reason);
   if (diagnosis.suggestion) {
     std::string line = "Suggestion: " + SetText(*diagnosis.suggestion);
@@ -175,6 +229,11 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host
   json.StringMember("outcome",
                     diagnosis.outcome.kind == DialogKind::Information ? "Information" : "Error");
   json.StringMember("message", texts.message);
+  json.Key("readsAs");
+  if (diagnosis.readsAs)
+    json.String(IsoDate(*diagnosis.readsAs));
+  else
+    json.Null();
   json.Key("locale");
   json.BeginObject();
   json.StringMember("name", format.localeName);
@@ -189,6 +248,8 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host
   json.EndObject();
   json.Key("reader");
   json.BeginObject();
+  json.NumberMember("codePage", format.codePage);
+  json.StringMember("shortDate", texts.readerShortDate);
   json.StringMember("pattern", texts.pattern);
   json.StringMember("separator", texts.readerSep);
   json.EndObject();

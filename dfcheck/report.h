@@ -9,13 +9,9 @@
 #include "dfcheck/diagnosis.h"
 #include "dfcheck/host.h"
 #include "dfcheck/json_writer.h"
+#include "dfcheck/quoted.h"
 
 namespace dfcheck {
-
-// A value in double quotes, with quotes, backslashes, control characters and
-// invisible direction marks written as escapes (\" \\ \u200F), so that a
-// value from outside can neither end a line nor reorder the text around it.
-std::string Quoted(std::string_view utf8);
 
 // The Windows calendar's name: 1 "Gregorian", 5 "Korean Tangun Era".
 std::string_view CalendarName(std::int32_t calendarType);

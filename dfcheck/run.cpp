@@ -15,7 +15,7 @@ namespace dfcheck {
 namespace {
 
 int ExitCodeOf(const Diagnosis& diagnosis) {
-  return diagnosis.outcome.kind == DialogKind::Information ? kExitInformation : kExitError;
+  return Passes(diagnosis) ? kExitInformation : kExitError;
 }
 
 void Refuse(Output& output, const std::string& reason) {
@@ -87,7 +87,7 @@ void Report(const Arguments& arguments, const ActionReport& action, const Diagno
 }
 
 void Fix(const Arguments& arguments, Host& host, Output& output) {
-  const Diagnosis diagnosis = Diagnose();
+  const Diagnosis diagnosis = Diagnose(arguments.strict);
   ActionReport action;
   action.action = arguments.action == Action::DryRun ? "dry-run" : "fix";
   action.writes = PlanFix(diagnosis, host);
@@ -114,7 +114,7 @@ void Fix(const Arguments& arguments, Host& host, Output& output) {
   action.applied = true;
   action.announced = applied.announced;
   ReloadRegionalSettings();
-  Report(arguments, action, Diagnose(), host, output);
+  Report(arguments, action, Diagnose(arguments.strict), host, output);
 }
 
 void UndoFix(const Arguments& arguments, Host& host, Output& output) {
@@ -136,7 +136,7 @@ void UndoFix(const Arguments& arguments, Host& host, Output& output) {
     action.announced = undone.announced;
   }
   ReloadRegionalSettings();
-  Report(arguments, action, Diagnose(), host, output);
+  Report(arguments, action, Diagnose(arguments.strict), host, output);
   output.exitCode = kExitInformation;  // the undo itself succeeded, whatever the check says
 }
 
@@ -180,7 +180,7 @@ Output Run(const std::vector<std::string>& args, Host& host) {
       UndoFix(*arguments, host, output);
       break;
     default:
-      Report(*arguments, ActionReport{}, Diagnose(), host, output);
+      Report(*arguments, ActionReport{}, Diagnose(arguments->strict), host, output);
       break;
   }
   return output;

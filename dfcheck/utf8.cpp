@@ -72,10 +72,12 @@ void AppendUnicodeEscape(std::string& text, unsigned unit) {
 
 }  // namespace
 
-std::string EscapedText(std::string_view text, bool (*escape)(char32_t codePoint)) {
+std::string EscapedText(std::string_view text, bool (*escape)(char32_t codePoint),
+                        std::size_t limit) {
   std::string escaped = "\"";
   std::size_t pos = 0;
-  while (pos < text.size()) {
+  for (std::size_t count = 0; pos < text.size(); ++count) {
+    if (count == limit) return escaped + "\"...";
     const char32_t c = NextCodePoint(text, pos);
     if (c == '"' || c == '\\') {
       escaped += '\\';

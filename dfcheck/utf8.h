@@ -17,6 +17,10 @@ void AppendUtf8(std::string& text, char32_t codePoint);
 
 // The text between double quotes, with a backslash before each quote and
 // backslash, and each code point for which escape holds written as \uxxxx
-// (a pair of them beyond U+FFFF). A malformed byte counts as U+FFFD.
+// (a pair of them beyond U+FFFF). A malformed byte counts as U+FFFD. Text
+// beyond its first `limit` code points is left out, and "..." after the
+// closing quote tells so.
 //   EscapedText("a\"\n", IsControl) == R"("a\"\u000a")"
-std::string EscapedText(std::string_view text, bool (*escape)(char32_t codePoint));
+//   EscapedText("abcd", IsControl, 2) == R"("ab"...)"
+std::string EscapedText(std::string_view text, bool (*escape)(char32_t codePoint),
+                        std::size_t limit = std::string_view::npos);

@@ -177,6 +177,16 @@ class WindowsHost final : public Host {
     return Utf8(WideFromCodePage(codePage, bytes));
   }
 
+  std::optional<std::string> LocaleValue(UserItem item) override {
+    const LCID locale = GetThreadLocale();  // the reader's
+    const int size = GetLocaleInfoW(locale, LocaleType(item), nullptr, 0);
+    if (size <= 0) return std::nullopt;
+    std::vector<wchar_t> value(static_cast<std::size_t>(size));
+    const int length = GetLocaleInfoW(locale, LocaleType(item), value.data(), size);
+    if (length <= 0) return std::nullopt;
+    return Utf8(std::wstring_view(value.data(), static_cast<std::size_t>(length - 1)));
+  }
+
   std::optional<std::string> UserValue(UserItem item) override {
     Key key;
     if (CallAdvapi32<decltype(&::RegOpenKeyExW)>("RegOpenKeyExW", HKEY_CURRENT_USER,

@@ -2,8 +2,8 @@
 // input (a load case, fuzz/load_case.h), the locale's texts passed on as raw
 // bytes. Beyond not crashing: the diagnosis leaves the records as the load
 // left them, an Error always comes with a suggestion that loads as
-// Information, no line of the report holds a control character, and the
-// JSON is one line of printable ASCII.
+// Information (strictly: as the text's own day), no line of the report
+// holds a control character, and the JSON is one line of printable ASCII.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadRegionalSettings();
 
   const TRegionalRecords loaded = LoadedRecords();
-  const Diagnosis diagnosis = Diagnose();
+  const Diagnosis diagnosis = Diagnose(false);
   FuzzCheck(LoadedRecords() == loaded, "the diagnosis leaves the records as they were");
   FuzzCheck(diagnosis.outcome.kind == CheckDateFormat().kind, "the outcome is the check's");
   if (diagnosis.outcome.kind == DialogKind::Error) {
@@ -45,6 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FuzzCheck(IsYearFirstPattern(*diagnosis.suggestion->shortDate),
                 "the suggested pattern is year, month and day joined by /");
   }
+
+  const Diagnosis strict = Diagnose(true);
+  FuzzCheck(LoadedRecords() == loaded, "the strict diagnosis leaves the records as they were");
+  FuzzCheck(strict.outcome.kind == diagnosis.outcome.kind && strict.readsAs == diagnosis.readsAs,
+            "strictness changes neither the outcome nor the day read");
+  if (Passes(strict))
+    FuzzCheck(strict.readsAs == kCheckedTextDay, "strictly, only the text's own day passes");
+  else
+    FuzzCheck(strict.suggestion && strict.suggestion->verified,
+              "strictly, a failure comes with a suggestion that loads as the text's own day");
 
   FakeHost host(locale);
   for (const std::string& line : dfcheck::ReportLines(diagnosis, host))

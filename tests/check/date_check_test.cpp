@@ -64,8 +64,10 @@ TEST_F(DateCheck, AcceptsExactlyTheYearFirstSlashFormats) {
     const DateCheckOutcome outcome = CheckDateFormat(records_);
     EXPECT_EQ(outcome.kind, c.passes ? DialogKind::Information : DialogKind::Error);
     EXPECT_EQ(outcome.message, c.passes ? kCanOperate : kCannotOperate);
+    DateValue value = 0;
+    EXPECT_EQ(ReadCheckedText(records_, value), c.passes);
     if (c.passes) {
-      EXPECT_EQ(TextToDateTime(records_, "2017/01/01"), c.value);
+      EXPECT_EQ(value, c.value);
     }
 
     records_.SystemLocale.DbcsEnabled = false;

@@ -41,6 +41,8 @@ TEST_F(DateReader, ReadsTheFieldsInThePatternsOrder) {
   EXPECT_EQ(DateFieldOrderOf("ddd yyyy"), DateFieldOrder::DayMonthYear);
   EXPECT_EQ(DateFieldOrderOf("gg EEE"), DateFieldOrder::YearMonthDay);
   EXPECT_EQ(DateFieldOrderOf("hh:nn"), DateFieldOrder::MonthDayYear);
+  for (const char* none : {"", "hh:nn", "'x'"}) EXPECT_EQ(FieldOrderNamedBy(none), std::nullopt);
+  EXPECT_EQ(FieldOrderNamedBy("x d"), DateFieldOrder::DayMonthYear);
 
   ExpectReads(records_, {{"2017/01/01", kFirstJanuary2017}});
   records_.RegionalSettings.DatePattern = "yy/MM/dd";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ TEST(Arguments, TakesEachActionWithItsOptions) {
       {{"--help"}, Action::Help, false, false},
       {{"/?"}, Action::Help, false, false},
       {{"--version", "--utf8"}, Action::Version, false, true},
+      {{"--strict", "--fix"}, Action::Fix, false, false},
   };
   for (const auto& c : kCases) {
     std::string trace;
@@ -36,6 +38,8 @@ TEST(Arguments, TakesEachActionWithItsOptions) {
     EXPECT_EQ(arguments->action, c.action);
     EXPECT_EQ(arguments->json, c.json);
     EXPECT_EQ(arguments->utf8, c.utf8);
+    const bool strict = std::find(c.args.begin(), c.args.end(), "--strict") != c.args.end();
+    EXPECT_EQ(arguments->strict, strict);
   }
 }
 
@@ -44,6 +48,7 @@ TEST(Arguments, RefusesUnknownRepeatedAndConflictingArguments) {
       {"--fixx"}, {"fix"},  {"-fix"},           {"--FIX"},          {""},
       {"/h"},     {"--fix", "--fix"},           {"--fix", "--undo"}, {"--dry-run", "--undo"},
       {"--help", "--fix"},  {"--version", "--json"}, {"/?", "--help"}, {"--json", "--json"},
+      {"--help", "--strict"}, {"--strict", "--strict"},
   };
   for (const auto& args : kCases) {
     std::string trace;
@@ -52,6 +57,26 @@ TEST(Arguments, RefusesUnknownRepeatedAndConflictingArguments) {
     std::string error;
     EXPECT_FALSE(dfcheck::ParseArguments(args, error).has_value());
     EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(Arguments, AnErrorQuotesTheArgumentCutAt100Characters) {
+  const std::string longArgument(30'000, 'x');
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } kCases[] = {
+      {{""}, R"(unknown argument: "")"},
+      {{"--fix "}, R"(unknown argument: "--fix ")"},
+      {{"--fix\n"}, R"(unknown argument: "--fix\u000a")"},
+      {{longArgument}, "unknown argument: \"" + std::string(100, 'x') + "\"..."},
+      {{"--json", "--json"}, R"(given twice: "--json")"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.error);
+    std::string error;
+    EXPECT_FALSE(dfcheck::ParseArguments(c.args, error).has_value());
+    EXPECT_EQ(error, c.error);
   }
 }
 

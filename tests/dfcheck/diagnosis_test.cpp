@@ -103,7 +103,7 @@ TEST(Diagnosis, GivesTheReasonAndASuggestionThatLoadsAsInformation) {
       FakeLocale fake;
       LoadUserLocale(fake, row.locale);
       const std::string records = Describe();
-      const Diagnosis diagnosis = Diagnose();
+      const Diagnosis diagnosis = Diagnose(false);
       EXPECT_EQ(Describe(), records);
       EXPECT_EQ(diagnosis.outcome.kind, row.outcome);
       EXPECT_EQ(diagnosis.reasons, row.reasons);
@@ -130,6 +130,55 @@ TEST(Diagnosis, GivesTheReasonAndASuggestionThatLoadsAsInformation) {
     FakeLocale fake;
     LoadUserLocale(fake, fixed);
     EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
+  }
+}
+
+// Strict, only the day the text names passes: under an era calendar the
+// check answers Information for a year of the era.
+TEST(Diagnosis, StrictlyTheTextMustReadAsItsOwnDay) {
+  const CivilDate kOwnDay{2017, 1, 1};
+  const struct {
+    UserLocale locale;
+    std::optional<CivilDate> readsAs;
+    unsigned reasons, strictReasons;
+    std::optional<std::string> strictShortDate;
+    std::optional<std::int32_t> strictCalendar;
+  } kCases[] = {
+      {kChineseTaiwan, kOwnDay, 0, 0, std::nullopt, std::nullopt},
+      {WithFormat(kChineseTaiwan, "yyyy/M/d", "/", 4), CivilDate{3928, 1, 1}, 0, kCalendar,
+       std::nullopt, 1},
+      {WithFormat(kJapanese, "yyyy/M/d", "/", 3), CivilDate{4035, 1, 1}, 0, kCalendar,
+       std::nullopt, 1},
+      {WithFormat(kJapanese, "gg y/M/d", "/", 3), kOwnDay, 0, 0, std::nullopt, std::nullopt},
+      // The user's own era pattern, under the Gregorian calendar.
+      {WithFormat(kChineseTaiwan, "eeee/MM/dd", "/", 1), CivilDate{3928, 1, 1}, 0, kOrder,
+       "yyyy/MM/dd", std::nullopt},
+      // An Error: strictly, the order alone is not enough.
+      {WithFormat(kChineseTaiwan, "M/d/yyyy", "/", 4), std::nullopt, kOrder, kOrder | kCalendar,
+       "yyyy/M/d", 1},
+      {kEnglishUs, std::nullopt, kOrder, kOrder, "yyyy/M/d", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.locale.name) + " \"" + c.locale.shortDate + "\" calendar " +
+                 std::to_string(c.locale.calendarType));
+    FakeLocale fake;
+    LoadUserLocale(fake, c.locale);
+    const Diagnosis diagnosis = Diagnose(false);
+    EXPECT_EQ(diagnosis.readsAs, c.readsAs);
+    EXPECT_EQ(diagnosis.reasons, c.reasons);
+    EXPECT_EQ(Passes(diagnosis), c.reasons == 0);
+    EXPECT_EQ(diagnosis.suggestion.has_value(), c.reasons != 0);
+
+    const Diagnosis strict = Diagnose(true);
+    EXPECT_EQ(strict.outcome.kind, diagnosis.outcome.kind);
+    EXPECT_EQ(strict.readsAs, c.readsAs);
+    EXPECT_EQ(strict.reasons, c.strictReasons);
+    EXPECT_EQ(Passes(strict), c.strictReasons == 0);
+    ASSERT_EQ(strict.suggestion.has_value(), c.strictReasons != 0);
+    if (!strict.suggestion) continue;
+    EXPECT_EQ(strict.suggestion->shortDate, c.strictShortDate);
+    EXPECT_EQ(strict.suggestion->calendarType, c.strictCalendar);
+    EXPECT_TRUE(strict.suggestion->verified);
   }
 }
 

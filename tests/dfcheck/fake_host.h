@@ -40,6 +40,9 @@ class FakeHost final : public dfcheck::Host {
   dfcheck::Account CurrentAccount() override { return account; }
   std::string Decode(std::string_view bytes, std::uint32_t) override { return std::string(bytes); }
 
+  // The stored values are in force, in UTF-8 already.
+  std::optional<std::string> LocaleValue(UserItem item) override { return UserValue(item); }
+
   std::optional<std::string> UserValue(UserItem item) override {
     const auto found = stored.find(item);
     if (found == stored.end()) return std::nullopt;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dfcheck/json_writer.h"
+#include "dfcheck/quoted.h"
 #include "tests/dfcheck/fake_host.h"
 #include "tests/dfcheck/user_locale.h"
 
@@ -56,13 +58,22 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
       {kChineseTaiwan, 0, "Information: " + kCanOperate + R"( (short date "yyyy/M/d"))"},
       {kKorean, 0,
        "Information: " + kCanOperate +
-           R"( (short date "yyyy. M. d."; its separator ". " is longer than one character, so the reader takes "/"))"},
+           R"( (short date "yyyy. M. d."; its separator ". " is 2 bytes in code page 949, )"
+           R"(where the reader takes one byte; it takes "/" instead))"},
       {WithFormat(kKorean, "yyyy. M. d.", ". ", 5), 1,
        "Error: " + kCannotOperate +
-           R"( (calendar 5 (Korean Tangun Era) counts the year in its era; set calendar 1 (Gregorian)))"},
+           R"( (short date "yyyy. M. d."; calendar 5 (Korean Tangun Era) counts the year in its )"
+           R"(era; set calendar 1 (Gregorian)))"},
+      {WithFormat(kEnglishUs, "yyyy-MM-dd", "-", 1), 1,
+       "Error: " + kCannotOperate +
+           R"( (short date "yyyy-MM-dd"; date separator "-" is not "/"; set "yyyy/MM/dd"))"},
       {WithFormat(kEnglishUs, "d.M.yy", ".", 1), 1,
        "Error: " + kCannotOperate +
            R"( (short date "d.M.yy" puts the day first, date separator "." is not "/"; set "yy/M/d"))"},
+      {WithFormat(kEnglishUs, "", "/", 1), 1,
+       "Error: " + kCannotOperate +
+           R"( (short date "" names no day, month or year, so the reader takes the month first; )"
+           R"(set "yyyy/MM/dd"))"},
       // A value from outside can neither end the line nor hide in it.
       {WithFormat(kEnglishUs, "d/M/yyyy\n\"x\"", "/", 1), 1,
        "Error: " + kCannotOperate +
@@ -75,6 +86,82 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
     EXPECT_EQ(output.exitCode, c.exitCode);
     EXPECT_EQ(LastLine(output.out), c.lastLine);
     EXPECT_EQ(output.err, "");
+  }
+}
+
+// What a device-management console keeps of the output.
+std::size_t Utf16Length(const std::string& utf8) {
+  std::size_t length = 0;
+  for (const char byte : utf8) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((b & 0xC0) != 0x80) ++length;  // a lead byte or ASCII
+    if (b >= 0xF0) ++length;           // a pair of surrogates
+  }
+  return length;
+}
+
+TEST_F(RunTest, TheLastLineStaysWithin2048CharactersWhateverTheValues) {
+  const std::string hidden = "\xE2\x80\x8F";  // each escapes to 6 characters
+  std::string longDate = "yyyy-MM-dd", longMonthFirst = "M/d/yyyy", longSep = "-";
+  for (int i = 0; i < 1000; ++i) longDate += hidden, longMonthFirst += hidden, longSep += hidden;
+  const struct {
+    std::string readerShortDate, readerDateSep, shortDate, dateSep;
+  } kCases[] = {
+      {"yyyy-MM-dd", "-", longDate, longSep},      // the separator is the reason
+      {"M/d/yyyy", "/", longMonthFirst, longSep},  // the order is
+  };
+  for (const auto& c : kCases) {
+    LoadUserLocale(fake_, WithFormat(kEnglishUs, c.readerShortDate, c.readerDateSep, 1));
+    host_.stored = {{UserItem::ShortDate, c.shortDate}, {UserItem::DateSep, c.dateSep}};
+    const std::string lastLine = LastLine(RunWith({}).out);
+    EXPECT_LE(Utf16Length(lastLine), 2048u) << lastLine;
+    EXPECT_NE(lastLine.find("short date " + dfcheck::Quoted(c.shortDate, 100)), std::string::npos)
+        << lastLine;
+    EXPECT_NE(lastLine.find("; set \"yyyy/"), std::string::npos) << lastLine;
+  }
+}
+
+// The values in force come from the locale service in Unicode; the reader
+// has them in its code page, which may lack their characters.
+TEST_F(RunTest, ShowsTheValuesInForceAndWhatTheReaderSees) {
+  const struct {
+    std::string shortDate, dateSep;              // in force, UTF-8
+    std::string readerShortDate, readerDateSep;  // in code page 1252
+    std::vector<std::string> lines;              // among the lines, in this order
+  } kCases[] = {
+      {"yyyy\u5E74MM\u6708dd\u65E5", "\u5E74", "yyyy?MM?dd?", "?",
+       {"Short date: \"yyyy\u5E74MM\u6708dd\u65E5\"",
+        R"(Note: the reader sees "yyyy?MM?dd?" in code page 1252)", "Date separator: \"\u5E74\"",
+        R"(Note: the reader sees "?" in code page 1252)",
+        "Reason: date separator \"\u5E74\" is not \"/\""}},
+      {"d\u200F/M\u200F/yyyy", "\u200F/", "d?/M?/yyyy", "?/",
+       {R"(Short date: "d\u200f/M\u200f/yyyy")",
+        R"(Note: the reader sees "d?/M?/yyyy" in code page 1252)",
+        R"(Date separator: "\u200f/")"}},
+      {"yyyy/MM/dd \U0001F600", "/", "yyyy/MM/dd ?", "/",
+       {"Short date: \"yyyy/MM/dd \U0001F600\"",
+        R"(Note: the reader sees "yyyy/MM/dd ?" in code page 1252)", R"(Date separator: "/")"}},
+      {"yyyy/MM/dd", "/", "yyyy/MM/dd", "/",
+       {R"(Short date: "yyyy/MM/dd")", R"(Date separator: "/")"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shortDate);
+    LoadUserLocale(fake_, WithFormat(kEnglishUs, c.readerShortDate, c.readerDateSep, 1));
+    host_.stored = {{UserItem::ShortDate, c.shortDate}, {UserItem::DateSep, c.dateSep}};
+    const dfcheck::Output output = RunWith({});
+    std::size_t from = 0;
+    for (const std::string& line : c.lines) {
+      const std::size_t at = output.out.find("\n" + line + "\n", from);
+      EXPECT_NE(at, std::string::npos) << line << "\nin:\n" << output.out;
+      if (at != std::string::npos) from = at + 1;
+    }
+    if (c.shortDate == c.readerShortDate) {
+      EXPECT_EQ(output.out.find("Note: the reader sees"), std::string::npos) << output.out;
+    }
+    JsonWriter shortDate;
+    shortDate.String(c.shortDate);
+    const std::string json = RunWith({"--json"}).out;
+    EXPECT_NE(json.find(R"("shortDate":)" + shortDate.Text()), std::string::npos) << json;
   }
 }
 
@@ -91,6 +178,53 @@ TEST_F(RunTest, JsonIsOneLineOfAscii) {
             std::string::npos);
   EXPECT_NE(output.out.find(R"("suggestion":{"shortDate":null,"calendarType":1,)"),
             std::string::npos);
+}
+
+// Under the Taiwan calendar the check answers Information, but the text
+// reads as a year of the era.
+TEST_F(RunTest, SaysWhichDayTheTextReadsAsAndStrictlyFixesIt) {
+  const UserLocale taiwan = WithFormat(kChineseTaiwan, "yyyy/M/d", "/", 4);
+  const std::string readsAs =
+      "Information: " + kCanOperate +
+      R"( (short date "yyyy/M/d"; calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01)";
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string lastLine;
+  } kCases[] = {
+      {{}, 0, readsAs + ")"},
+      {{"--strict"}, 1, readsAs + R"(; set calendar 1 (Gregorian)))"},
+      {{"--fix"}, 0, readsAs + ")"},
+      {{"--dry-run", "--strict"}, 1, readsAs + R"(; set calendar 1 (Gregorian)))"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.lastLine);
+    Hold(taiwan, "2");
+    const auto stored = host_.stored;
+    const dfcheck::Output output = RunWith(c.args);
+    EXPECT_EQ(output.exitCode, c.exitCode);
+    EXPECT_EQ(LastLine(output.out), c.lastLine);
+    EXPECT_EQ(host_.stored, stored);
+  }
+  EXPECT_NE(RunWith({"--json"}).out.find(R"("readsAs":"3928-01-01")"), std::string::npos);
+  EXPECT_NE(RunWith({"--dry-run", "--strict"}).out.find(R"(Would set iCalendarType "4" -> "1")"),
+            std::string::npos);
+
+  dfcheck::Output output = RunWith({"--fix", "--strict"});
+  EXPECT_EQ(output.exitCode, 0);
+  EXPECT_EQ(LastLine(output.out), "Information: " + kCanOperate + R"( (short date "yyyy/M/d"))");
+  EXPECT_EQ(host_.stored.at(UserItem::CalendarType), "1");
+  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "yyyy/M/d");
+  EXPECT_NE(RunWith({"--json"}).out.find(R"("readsAs":"2017-01-01")"), std::string::npos);
+
+  Hold(kEnglishUs, "0");
+  EXPECT_NE(RunWith({"--json", "--strict"}).out.find(R"("readsAs":null)"), std::string::npos);
+
+  // A Korean era counts back: 2017 - 1500 is the year 517, written with four digits.
+  UserLocale korean = WithFormat(kKorean, "yyyy/M/d", "/", 5);
+  korean.eraOffsets = {"1500"};
+  Hold(korean, "2");
+  EXPECT_NE(RunWith({"--json"}).out.find(R"("readsAs":"0517-01-01")"), std::string::npos);
 }
 
 TEST_F(RunTest, CalledWronglyItWritesTheUsageToStderrAndNothingElse) {

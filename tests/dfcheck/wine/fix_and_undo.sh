@@ -14,16 +14,8 @@ wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 wineserver -w
 
 # Day first, quoted text and a non-ASCII letter, beside a separator that is not its own.
-# Imported from a file: Wine would take a command line's é in the C locale's charset.
 odd="dd 'de' MMMM 'é' yy"
-python3 - "$work/odd.reg" "$odd" <<'PYTHON'
-import sys
-text = ('Windows Registry Editor Version 5.00\r\n\r\n'
-        '[HKEY_CURRENT_USER\\Control Panel\\International]\r\n'
-        '"sShortDate"="%s"\r\n"sDate"="~"\r\n"iDate"="1"\r\n' % sys.argv[2])
-open(sys.argv[1], 'wb').write(b'\xff\xfe' + text.encode('utf-16-le'))
-PYTHON
-(cd "$work" && wine reg import odd.reg >/dev/null 2>&1) || fail "reg import"
+set_international sShortDate="$odd" sDate='~' iDate=1
 wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
 export_international before.reg
 

@@ -13,7 +13,7 @@ run_dfcheck() {
   wine "$dfcheck" "$@" >"$work/out.raw" 2>"$work/err.raw" || code=$?
   tr -d '\r' <"$work/out.raw" >"$work/out"
   tr -d '\r' <"$work/err.raw" >"$work/err"
-  echo "--- dfcheck $* (exit $code)"
+  echo "--- dfcheck (exit $code) $*" | cut -c 1-200  # an argument can be long
   cat "$work/out" "$work/err"
 }
 
@@ -44,6 +44,33 @@ expect_json() {
   LC_ALL=C grep -q '[^ -~]' "$work/out" && fail "--json: not plain ASCII"
   python3 -c 'import json, sys; d = json.load(sys.stdin); sys.exit(d["outcome"] != sys.argv[1])' \
     "$1" <"$work/out" || fail "--json: does not parse, or its outcome is not $1"
+}
+
+# json_member KEY...: the member at that path of the last run's JSON, as
+# JSON in ASCII.
+json_member() {
+  python3 -c 'import json, sys
+value = json.load(open(sys.argv[1]))
+for key in sys.argv[2:]:
+    value = value[key]
+print(json.dumps(value))' "$work/out" "$@"
+}
+
+# set_international NAME=VALUE...: the user's values, imported from a UTF-16
+# file: Wine would take a command line's non-ASCII characters in the C
+# locale's charset.
+set_international() {
+  python3 - "$work/values.reg" "$@" <<'PYTHON'
+import sys
+lines = ['Windows Registry Editor Version 5.00', '',
+         '[HKEY_CURRENT_USER\\Control Panel\\International]']
+for pair in sys.argv[2:]:
+    name, value = pair.split('=', 1)
+    lines.append('"%s"="%s"' % (name, value.replace('\\', '\\\\').replace('"', '\\"')))
+text = '\r\n'.join(lines) + '\r\n'
+open(sys.argv[1], 'wb').write(b'\xff\xfe' + text.encode('utf-16-le'))
+PYTHON
+  (cd "$work" && wine reg import values.reg >/dev/null 2>&1) || fail "reg import"
 }
 
 # value KEY NAME: a text value as the registry holds it, read from an
