@@ -65,11 +65,13 @@ save_user_data() {  # save_user_data NAME: the user's keys as they are now
 }
 
 user_data_kept() {  # user_data_kept BEFORE AFTER: the user's keys saved under those names
+  old_ifs=$IFS IFS='|'
   index=0
-  for name in HKCU-DateFormatCheck HKCU-International; do
+  for key in $user_keys; do
     index=$((index + 1))
-    diff "$work/msi/user-$1-$index" "$work/msi/user-$2-$index" || { echo "$name changed"; return 1; }
+    diff "$work/msi/user-$1-$index" "$work/msi/user-$2-$index" || { echo "$key changed"; return 1; }
   done
+  IFS=$old_ifs
 }
 
 msiexec_quiet() {  # msiexec_quiet ARGUMENTS...: its exit code, its log on failure
@@ -159,15 +161,15 @@ scripts_fix_the_format() {  # scripts_fix_the_format FOLDER: run from there, as 
 
 next_patch() { printf '%s\n' "$1" | awk -F . '{ print $1 "." $2 "." $3 + 1 }'; }
 
-# build_next_version MSI FILES_DIR OUT: the same files as a later version's
+# build_next_version FILES_DIR OUT: the same files as a later version's
 # package, its README saying so, built as ./package builds the release.
 build_next_version() {
   files=$work/msi/next-files
   rm -rf "$files"
-  cp -R "$2" "$files"
+  cp -R "$1" "$files"
   rm -f "$files/SHA256SUMS.txt"
   sed -i "s/^\(.*\)DateFormatCheck $version /\1DateFormatCheck $next /" "$files/README.txt"
-  "$source_dir/packaging/build-msi.sh" "$files" "$processor" "$next" "$3"
+  "$source_dir/packaging/build-msi.sh" "$files" "$processor" "$next" "$2"
 }
 
 upgrades_in_place() {  # upgrades_in_place NEXT_MSI FOLDER
@@ -225,7 +227,7 @@ check_installer() {  # check_installer PROCESSOR UPGRADE_CODE PROGRAM_FILES ZIP_
     scripts_fix_the_format "$folder"
 
   next_msi=$work/msi/DateFormatCheck-$next-$processor.msi
-  build_next_version "$msi" "$4" "$next_msi"
+  build_next_version "$4" "$next_msi"
   next_code=$(msi_property "$next_msi" ProductCode)
   save_user_data scripted
   check "$processor: $next upgrades $version in place" upgrades_in_place "$next_msi" "$folder"
