@@ -20,22 +20,23 @@ commit=$(git -C "$here" rev-parse HEAD)
 # One fixed upgrade code per processor: every version of a processor's
 # package replaces the one before.
 case $arch in
-  x64) upgrade_code=E67260D0-5B98-4AA5-97C3-4E9AD804DF0A win64=yes ;;
-  x86) upgrade_code=2FDF97C6-1194-439F-B4CE-40E71B2B926F win64=no ;;
+  x64) upgrade_code=E67260D0-5B98-4AA5-97C3-4E9AD804DF0A win64=yes platform=x64 ;;
+  x86) upgrade_code=2FDF97C6-1194-439F-B4CE-40E71B2B926F win64=no platform=Intel ;;
   *) echo "$0: no such processor: $arch" >&2; exit 2 ;;
 esac
 # Debian's own Python, which has Debian's olefile.
 python=/usr/bin/python3
 name_uuid() {  # a name-based UUID in the namespace of this product's upgrade codes
-  "$python" -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' \
-    "$upgrade_code" "$1"
+  "$python" -c 'import sys, uuid
+print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$upgrade_code" "$1"
 }
 product_code=$(name_uuid "product $version")
 package_code=$(name_uuid "package $version $commit")
 
 manufacturer=雲杉工坊
 shortcut=檢測日期格式
-downgrade="已安裝較新版本的 DateFormatCheck，請先解除安裝。A newer version of DateFormatCheck is installed; uninstall it first."
+downgrade="已安裝較新版本的 DateFormatCheck，請先解除安裝。"
+downgrade="${downgrade}A newer version of DateFormatCheck is installed; uninstall it first."
 too_old="DateFormatCheck 需要 Windows 7 SP1 或更新版本。DateFormatCheck needs Windows 7 SP1 or later."
 windows7sp1='Installed OR VersionNT > 601 OR (VersionNT = 601 AND ServicePackLevel >= 1)'
 
@@ -50,17 +51,24 @@ msi=$work/package.msi
   -D UpgradeCode="$upgrade_code" -D Win64="$win64" -D Files=files -D Icon=mainicon.ico \
   -o package.msi "$here/DateFormatCheck.wxs")
 
-# wixl makes every shortcut an advertised one, whose target is a feature;
-# this one starts the program itself, as a shortcut of its own file does.
-# The tables' texts in code page 950, which holds both the Chinese and the
-# English; conditions and names hold no quote, so they go into the SQL as they are.
+# What wixl cannot say:
+# - the tables' texts in code page 950, which holds both the Chinese and the
+#   English (conditions and names hold no quote: they go into the SQL as they are);
+# - a shortcut that starts the program itself, as a shortcut of its own file
+#   does: wixl makes every shortcut an advertised one, whose target is a feature;
+# - the older product's removal after InstallInitialize (1500), inside the
+#   upgrade's transaction and rolled back with it, not after InstallValidate
+#   as a transaction of its own.
 printf '\r\n\r\n950\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
 (cd "$work" && msibuild package.msi -i _ForceCodepage.idt)
 msibuild "$msi" \
   -q "UPDATE Property SET Value = '$manufacturer' WHERE Property = 'Manufacturer'" \
-  -q "UPDATE Shortcut SET Name = '$shortcut', Target = '[#DateFormatCheck.exe]' WHERE Shortcut = 'StartMenu'" \
-  -q "UPDATE LaunchCondition SET Description = '$downgrade' WHERE Condition = 'NOT WIX_DOWNGRADE_DETECTED'" \
+  -q "UPDATE Shortcut SET Name = '$shortcut', Target = '[#DateFormatCheck.exe]'
+      WHERE Shortcut = 'StartMenu'" \
+  -q "UPDATE LaunchCondition SET Description = '$downgrade'
+      WHERE Condition = 'NOT WIX_DOWNGRADE_DETECTED'" \
   -q "INSERT INTO LaunchCondition (Condition, Description) VALUES ('$windows7sp1', '$too_old')" \
-  -s "DateFormatCheck $version" "$manufacturer" "$arch;1028" "{$package_code}"
+  -q "UPDATE InstallExecuteSequence SET Sequence = 1501 WHERE Action = 'RemoveExistingProducts'" \
+  -s "DateFormatCheck $version" "$manufacturer" "$platform;1028" "{$package_code}"
 "$python" "$here/stamp_msi_times.py" "$msi" "$SOURCE_DATE_EPOCH"
 mv "$msi" "$out"

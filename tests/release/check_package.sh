@@ -104,7 +104,8 @@ quoted_in_readme() {  # quoted_in_readme FILE
   awk -v want="$1" 'BEGIN { while ((getline line < want) > 0) text = text line "\n" }
     /^```/ { if (inside && block == text) found = 1; inside = !inside; block = ""; next }
     inside { block = block $0 "\n" }
-    END { exit !found }' "$source_dir/README.md" || { echo "README.md does not quote $1"; return 1; }
+    END { exit !found }' "$source_dir/README.md" ||
+    { echo "README.md does not quote $1"; return 1; }
 }
 
 script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF and no byte-order mark
@@ -114,7 +115,8 @@ script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF an
 
 needs_windows_7_sp1() {  # needs_windows_7_sp1 EXE: its PE header names Windows 6.1
   dump=$(x86_64-w64-mingw32-objdump -p "$1")
-  for field in MajorOSystemVersion=6 MinorOSystemVersion=1 MajorSubsystemVersion=6 MinorSubsystemVersion=1; do
+  for field in MajorOSystemVersion=6 MinorOSystemVersion=1 \
+               MajorSubsystemVersion=6 MinorSubsystemVersion=1; do
     value=$(printf '%s\n' "$dump" | awk -v name="${field%=*}" '$1 == name { print $2 }')
     [ "$value" = "${field#*=}" ] || { echo "${field%=*} is $value"; return 1; }
   done
@@ -163,7 +165,8 @@ for arch in win64 win32; do
   check "$arch: SHA256SUMS.txt (CR LF) matches every file" checksums_match "$folder" "$shipped"
   check "$arch: README.txt is UTF-8 with a byte-order mark and CR LF, with the version's notes" \
     readme_is_utf8_crlf "$folder/README.txt"
-  check "$arch: LICENSE.txt is the MIT licence, UTF-8 with CR LF" licence_is_mit "$folder/LICENSE.txt"
+  check "$arch: LICENSE.txt is the MIT licence, UTF-8 with CR LF" \
+    licence_is_mit "$folder/LICENSE.txt"
   for script in $scripts; do
     check "$arch: scripts/$script is deploy/scripts/$script with CR LF" \
       script_as_shipped "$folder/scripts/$script"
@@ -191,7 +194,8 @@ for arch in win64 win32; do
 done
 
 for script in $scripts; do
-  check "README.md quotes deploy/scripts/$script as it is" quoted_in_readme "$source_dir/deploy/scripts/$script"
+  check "README.md quotes deploy/scripts/$script as it is" \
+    quoted_in_readme "$source_dir/deploy/scripts/$script"
 done
 
 . "$source_dir/tests/release/msi_checks.sh"

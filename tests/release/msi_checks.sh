@@ -8,7 +8,8 @@
 # leaves nothing behind; a user's data compared before and after each.
 
 msi_files="DateFormatCheck.exe LICENSE.txt README.txt dfcheck.exe scripts/detect.cmd"
-msi_files="$msi_files scripts/detect.ps1 scripts/logon.cmd scripts/remediate.cmd scripts/remediate.ps1"
+msi_files="$msi_files scripts/detect.ps1 scripts/logon.cmd scripts/remediate.cmd"
+msi_files="$msi_files scripts/remediate.ps1"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # What the user owns: the installers must never change it.
 user_keys='HKCU\Software\DateFormatCheck|HKCU\Control Panel\International'
@@ -30,8 +31,9 @@ tables_say() {  # tables_say MSI PROCESSOR UPGRADE_CODE
     { msiinfo export "$1" LaunchCondition; return 1; }
   template=$(msiinfo suminfo "$1" | sed -n 's/^Template: //p')
   [ "$template" = "$2;1028" ] || { echo "summary template: $template"; return 1; }
+  shortcut='StartMenu\tProgramMenuFolder\t檢測日期格式\tWindowProgram\t[#DateFormatCheck.exe]'
   msiinfo export "$1" Shortcut | tr -d '\r' |
-    grep -qxF "$(printf 'StartMenu\tProgramMenuFolder\t檢測日期格式\tWindowProgram\t[#DateFormatCheck.exe]\t\t\t\t\t\t\tINSTALLDIR\t\t\t\t')" ||
+    grep -qxF "$(printf "$shortcut"'\t\t\t\t\t\t\tINSTALLDIR\t\t\t\t')" ||
     { msiinfo export "$1" Shortcut; return 1; }
 }
 
@@ -106,7 +108,8 @@ shortcut_starts() {  # shortcut_starts WINDOWS_FOLDER
   found=$(shortcuts)
   [ "$(printf '%s\n' "$found" | grep -c .)" -eq 1 ] || { echo "shortcuts: $found"; return 1; }
   [ "$(basename "$found")" = "檢測日期格式.lnk" ] || { echo "named $(basename "$found")"; return 1; }
-  grep -aqF "$1\\DateFormatCheck.exe" "$found" || { echo "not to $1\\DateFormatCheck.exe"; return 1; }
+  target="$1\\DateFormatCheck.exe"
+  grep -aqF "$target" "$found" || { echo "not to $target"; return 1; }
 }
 
 squished() {  # the product code as Windows Installer's own keys spell it
@@ -128,7 +131,8 @@ entries_of_ours() {
   for view in 64 32; do
     export_key "$uninstall_key" "$work/msi/uninstall" "$view"
     awk -v view="$view" '/^\[/ { key = $0 }
-      $0 == "\"DisplayName\"=\"DateFormatCheck\"" { sub(/.*\\/, "", key); sub(/\]$/, "", key); print view, key }' \
+      $0 == "\"DisplayName\"=\"DateFormatCheck\"" {
+        sub(/.*\\/, "", key); sub(/\]$/, "", key); print view, key }' \
       "$work/msi/uninstall"
   done
 }
@@ -139,7 +143,8 @@ entry_says() {  # entry_says PRODUCT_CODE VERSION
   export_key "$uninstall_key\\$1" "$work/msi/entry" "${entries% *}"
   for line in '"DisplayName"="DateFormatCheck"' "\"DisplayVersion\"=\"$2\"" \
               '"Publisher"="雲杉工坊"' '"NoModify"=dword:00000001' '"NoRepair"=dword:00000001'; do
-    grep -qxF "$line" "$work/msi/entry" || { cat "$work/msi/entry"; echo "missing: $line"; return 1; }
+    grep -qxF "$line" "$work/msi/entry" ||
+      { cat "$work/msi/entry"; echo "missing: $line"; return 1; }
   done
   # Apps & features shows the icon that Windows Installer keeps for the product.
   export_key "HKLM\\Software\\Classes\\Installer\\Products\\$(squished "$1")" "$work/msi/product"
@@ -148,7 +153,7 @@ entry_says() {  # entry_says PRODUCT_CODE VERSION
   cmp "$(wine winepath -u "$icon" 2>/dev/null)" "$source_dir/app/mainicon.ico"
 }
 
-scripts_fix_the_format() {  # scripts_fix_the_format FOLDER: run from there, as an administrator would
+scripts_fix_the_format() {  # scripts_fix_the_format FOLDER: each run from its own folder
   # A format that fails the check, then the pair as device management runs it.
   wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/dev/null
   for step in detect:1 remediate:0 detect:0; do
@@ -157,6 +162,33 @@ scripts_fix_the_format() {  # scripts_fix_the_format FOLDER: run from there, as 
     [ "$status" -eq "${step#*:}" ] ||
       { cat "$work/msi/script-output"; echo "${step%:*}.cmd: exit code $status"; return 1; }
   done
+}
+
+# with_fault_after MSI ACTION OUT: the package with an action that fails
+# right after ACTION, in the installation's script, where the writes are made.
+with_fault_after() {
+  sequence=$(msiinfo export "$1" InstallExecuteSequence | tr -d '\r' |
+    awk -F '\t' -v action="$2" '$1 == action { print $3 }')
+  cp "$1" "$3"
+  # 34 (a program with a working folder) + 1024 (deferred): "cmd /c exit 1".
+  msibuild "$3" -q "INSERT INTO CustomAction (Action, Type, Source, Target)
+                    VALUES ('Fault', 1058, 'TARGETDIR', 'cmd.exe /c exit 1')" \
+    -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('Fault', $((sequence + 1)))"
+}
+
+writing_steps() {  # writing_steps MSI: the actions between InstallInitialize and InstallFinalize
+  msiinfo export "$1" InstallExecuteSequence | tr -d '\r' | awk -F '\t' 'NR > 3' |
+    sort -t "$(printf '\t')" -k 3n |
+    awk -F '\t' '$1 == "InstallFinalize" { inside = 0 } inside { print $1 }
+                 $1 == "InstallInitialize" { inside = 1 }'
+}
+
+rolls_back() {  # rolls_back MSI PRODUCT_CODE FOLDER: a failed install leaves nothing behind
+  status=0
+  msiexec_quiet /i "$(windows_path "$1")" || status=$?
+  # ERROR_FUNCTION_FAILED: the fault's own exit code halts the script.
+  [ "$status" -eq "$(exit_code 1627)" ] || { echo "exit code $status"; return 1; }
+  nothing_left "$2" "$3"
 }
 
 next_patch() { printf '%s\n' "$1" | awk -F . '{ print $1 "." $2 "." $3 + 1 }'; }
@@ -187,11 +219,16 @@ refuses_older() {  # refuses_older MSI NEWER_PRODUCT_CODE
   # ERROR_INSTALL_FAILURE, from the launch condition whose message says why
   # (Wine shows it only with a user interface, and logs nothing of it).
   [ "$status" -eq "$(exit_code 1603)" ] || { echo "exit code $status"; return 1; }
-  grep -qaF "WIX_DOWNGRADE_DETECTED = $2" "$work/msi/msiexec.log" || { echo "no downgrade found"; return 1; }
+  grep -qaF "WIX_DOWNGRADE_DETECTED = $2" "$work/msi/msiexec.log" ||
+    { echo "no downgrade found"; return 1; }
 }
 
 removes_everything() {  # removes_everything PRODUCT_CODE FOLDER
   msiexec_quiet /x "$1" || { echo "exit code $?"; return 1; }
+  nothing_left "$@"
+}
+
+nothing_left() {  # nothing_left PRODUCT_CODE FOLDER: no file, shortcut, entry or product key
   [ ! -e "$2" ] || { find "$2"; return 1; }
   [ -z "$(shortcuts)" ] || { echo "left: $(shortcuts)"; return 1; }
   [ -z "$(entries_of_ours)" ] || { echo "entries left: $(entries_of_ours)"; return 1; }
@@ -207,22 +244,35 @@ check_installer() {  # check_installer PROCESSOR UPGRADE_CODE PROGRAM_FILES ZIP_
   next=$(next_patch "$version")
   check "$processor: $(basename "$msi") exists" test -f "$msi"
   [ -f "$msi" ] || return 0
-  check "$processor: the MSI's tables name the version, the publisher, per machine, the upgrade code" \
+  check "$processor: the MSI's tables: version, publisher, per machine, upgrade code" \
     tables_say "$msi" "$(case $processor in x64) echo x64 ;; *) echo Intel ;; esac)" "$2"
   check "$processor: the MSI holds exactly the files" holds_exactly "$msi"
   product_code=$(msi_property "$msi" ProductCode)
 
   save_user_data before
+  faulty=$work/msi/faulty.msi
+  for step in $(writing_steps "$msi"); do
+    with_fault_after "$msi" "$step" "$faulty"
+    check "$processor: an install failing right after $step leaves nothing" \
+      rolls_back "$faulty" "$product_code" "$folder"
+  done
+  save_user_data rolled-back
+  check "$processor: the failed installs leave the user's keys as they were" \
+    user_data_kept before rolled-back
   check "$processor: msiexec /i /qn installs" installs_silently "$msi"
   save_user_data installed
-  check "$processor: the install leaves the user's keys as they were" user_data_kept before installed
-  check "$processor: the files are in $3\\DateFormatCheck, as in the zip" folder_holds "$folder" "$4"
-  check "$processor: one Start-menu shortcut, 檢測日期格式, to the program" shortcut_starts "$windows_folder"
-  check "$processor: the uninstall entry names the product, version, publisher, no Modify or Repair" \
+  check "$processor: the install leaves the user's keys as they were" \
+    user_data_kept before installed
+  check "$processor: the files are in $3\\DateFormatCheck, as in the zip" \
+    folder_holds "$folder" "$4"
+  check "$processor: one Start-menu shortcut, 檢測日期格式, to the program" \
+    shortcut_starts "$windows_folder"
+  check "$processor: the uninstall entry: product, version, publisher, no Modify or Repair" \
     entry_says "$product_code" "$version"
   check "$processor: DateFormatCheck.exe runs from the install folder" \
     window_program_runs "$folder" "$prefix" "$work/msi/screenshots-$processor"
-  check "$processor: dfcheck.exe runs from the install folder" console_program_runs "$folder/dfcheck.exe"
+  check "$processor: dfcheck.exe runs from the install folder" \
+    console_program_runs "$folder/dfcheck.exe"
   check "$processor: detect.cmd gives 1, remediate.cmd 0, detect.cmd again 0" \
     scripts_fix_the_format "$folder"
 
@@ -244,8 +294,8 @@ refused_by_32_bit_windows() {
   prefix32=$work/msi/prefix32
   WINEARCH=win32 "$source_dir/scripts/wine-prefix.sh" "$prefix32" >/dev/null
   status=0
-  WINEPREFIX=$prefix32 wine msiexec /i "$(windows_path "$dist/DateFormatCheck-$version-x64.msi")" /qn ||
-    status=$?
+  msi=$dist/DateFormatCheck-$version-x64.msi
+  WINEPREFIX=$prefix32 wine msiexec /i "$(windows_path "$msi")" /qn || status=$?
   WINEPREFIX=$prefix32 timeout 20 wineserver -k 2>/dev/null || true
   # ERROR_INSTALL_PLATFORM_UNSUPPORTED, which Windows shows as its own message.
   [ "$status" -eq "$(exit_code 1633)" ] || { echo "exit code $status"; return 1; }
@@ -261,7 +311,8 @@ check_installers() {
   prefix=$work/msi/prefix
   "$source_dir/scripts/desktop-prefix.sh" "$prefix" >/dev/null
   export WINEPREFIX="$prefix"
-  check_installer x64 E67260D0-5B98-4AA5-97C3-4E9AD804DF0A "Program Files" "$work/win64/DateFormatCheck"
+  check_installer x64 E67260D0-5B98-4AA5-97C3-4E9AD804DF0A "Program Files" \
+    "$work/win64/DateFormatCheck"
   check_installer x86 2FDF97C6-1194-439F-B4CE-40E71B2B926F "Program Files (x86)" \
     "$work/win32/DateFormatCheck"
   timeout 20 wineserver -k 2>/dev/null || true

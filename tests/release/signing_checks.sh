@@ -10,8 +10,8 @@ signature_verifies() {  # signature_verifies FILE CERTIFICATE
 }
 
 signed_package() {  # signed_package OUT: ./package run with the certificate
-  SIGN_PKCS12=$signing/signer.pfx "$source_dir/package" "$build_root" "$1" >"$signing/package-output" ||
-    return 1
+  SIGN_PKCS12=$signing/signer.pfx "$source_dir/package" "$build_root" "$1" \
+    >"$signing/package-output" || return 1
   ! grep "Not signed" "$signing/package-output"
 }
 
@@ -42,7 +42,8 @@ check_signed_build() {
     folder=$signing/$arch
     mkdir -p "$folder"
     unzip -q "$signed/DateFormatCheck-$version-$arch.zip" -d "$folder"
-    check "signed $arch: SHA256SUMS.txt matches the signed files" checksums_match "$folder" "$shipped"
+    check "signed $arch: SHA256SUMS.txt matches the signed files" \
+      checksums_match "$folder" "$shipped"
     for program in $programs; do
       check "signed $arch: $program's signature verifies" \
         signature_verifies "$folder/$program" "$signing/cert.pem"
