@@ -1,5 +1,6 @@
-# The signed build's checks, sourced by check_package.sh, which defines check,
-# the programs' checks, $work, $build_root, $version and $source_dir.
+# The signed build's checks, sourced by check_package.sh after
+# msi_checks.sh: check, the programs' and the installers' checks, $work,
+# $build_root, $version and $source_dir.
 #
 # ./package signs with a throwaway self-signed code-signing certificate made
 # here, in a folder under the check's own that only this user can read.
@@ -19,6 +20,14 @@ signed_programs_run() {  # signed_programs_run FOLDER: in the installers' prefix
   WINEPREFIX=$work/msi/prefix console_program_runs "$1/dfcheck.exe" || return 1
   window_program_runs "$1" "$work/msi/prefix" "$signing/screenshots"
 }
+
+# signed_package_installs MSI: installed and removed again, in the installers' prefix
+signed_package_installs() (
+  export WINEPREFIX="$work/msi/prefix"
+  product_code=$(msi_property "$1" ProductCode)
+  msiexec_quiet /i "$(windows_path "$1")" || { echo "install: exit code $?"; exit 1; }
+  msiexec_quiet /x "$product_code" || { echo "removal: exit code $?"; exit 1; }
+)
 
 check_signed_build() {
   signing=$(mktemp -d "$work/signing.XXXXXX")
@@ -53,6 +62,8 @@ check_signed_build() {
   for processor in x64 x86; do
     check "signed: DateFormatCheck-$version-$processor.msi's signature verifies" \
       signature_verifies "$signed/DateFormatCheck-$version-$processor.msi" "$signing/cert.pem"
+    check "signed: DateFormatCheck-$version-$processor.msi installs and uninstalls" \
+      signed_package_installs "$signed/DateFormatCheck-$version-$processor.msi"
   done
   WINEPREFIX=$work/msi/prefix timeout 20 wineserver -k 2>/dev/null || true
   rm -rf "$signing"
