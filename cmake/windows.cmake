@@ -7,6 +7,11 @@ add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections -s)
 # Reproducible: the linker otherwise stamps the build time into the PE header.
 add_link_options(-Wl,--no-insert-timestamp)
+# Windows 7 SP1 (6.1) is the oldest Windows the programs support: the PE header
+# says so, so an older Windows refuses them with its own message instead of a
+# missing entry point (GetTickCount64 and others need 6.0 or later).
+add_link_options(-Wl,--major-subsystem-version,6 -Wl,--minor-subsystem-version,1
+                 -Wl,--major-os-version,6 -Wl,--minor-os-version,1)
 
 # Program manifests name the processor they were built for.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Checks the release zips that ./package wrote into DIST from the build
-# trees under BUILD_ROOT: the files in each zip and their checksums, the
-# programs' imports, machine and version resource, the readme's encoding, a
-# second build giving the same bytes, and both programs running from the
-# unpacked folder in a fresh Wine prefix. Ends with "N passed, N failed".
+# Checks the release that ./package wrote into DIST from the build trees
+# under BUILD_ROOT: the files in each zip and their checksums, the programs'
+# imports, machine, oldest Windows and version resource, the texts' encoding,
+# the scripts as README.md quotes them, both programs running from the
+# unpacked folder in a fresh Wine prefix, the installers (msi_checks.sh), the
+# checksums beside the downloads, a second build giving the same bytes and a
+# signed build (signing_checks.sh). Ends with "N passed, N failed".
 #
 # check_package.sh BUILD_ROOT DIST
 set -eu
@@ -14,7 +16,9 @@ work=$build_root/package-check
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_root/windows/CMakeCache.txt")
 version_info=$build_root/windows/tests/release/version_info.exe
 programs="DateFormatCheck.exe dfcheck.exe"
-contents="$programs README.txt SHA256SUMS"
+scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 logon.cmd"
+shipped="$programs README.txt LICENSE.txt $(printf 'scripts/%s ' $scripts)"
+contents="${shipped}SHA256SUMS.txt"
 # Windows' own DLLs: a program that needs any other does not start on a bare Windows.
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ntdll.dll"
 system_dlls="$system_dlls ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll version.dll "
@@ -40,11 +44,11 @@ listed_exactly() {  # the zip's names, in order
   [ "$actual" = "$contents " ] || { echo "holds: $actual"; return 1; }
 }
 
-checksums_match() {
-  (cd "$1" && sha256sum --strict -c SHA256SUMS) || return 1
-  named=$(awk '{ print $2 }' "$1/SHA256SUMS" | tr '\n' ' ')
-  expected=$(printf '%s ' $programs README.txt)
-  [ "$named" = "$expected" ] || { echo "SHA256SUMS names: $named"; return 1; }
+checksums_match() {  # checksums_match FOLDER NAMES: SHA256SUMS.txt there lists NAMES, rightly
+  crlf_lines "$1/SHA256SUMS.txt" || return 1
+  (cd "$1" && tr -d '\r' <SHA256SUMS.txt | sha256sum --strict -c) || return 1
+  named=$(tr -d '\r' <"$1/SHA256SUMS.txt" | awk '{ print $2 }' | tr '\n' ' ')
+  [ "$named" = "$2" ] || { echo "SHA256SUMS.txt names: $named"; return 1; }
 }
 
 imports_windows_only() {  # imports_windows_only EXE MAGIC
@@ -69,15 +73,53 @@ carries_version() {  # carries_version EXE, under the current prefix
   done
 }
 
-readme_is_utf8_crlf() {
-  [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = efbbbf ] || { echo "no byte-order mark"; return 1; }
-  iconv -f UTF-8 -t UTF-8 "$1" >/dev/null || return 1
-  # Every line ends in CR LF, and no CR stands elsewhere.
+crlf_lines() {  # crlf_lines FILE: every line ends in CR LF, and no CR stands elsewhere
   [ "$(tr -cd '\n' <"$1" | wc -c)" -gt 0 ] || return 1
   [ "$(tr -cd '\r' <"$1" | wc -c)" -eq "$(tr -cd '\n' <"$1" | wc -c)" ] || { echo "a bare CR or LF"; return 1; }
   ! grep -q "$(printf '\r')." "$1" || { echo "a CR inside a line"; return 1; }
   [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ] || { echo "no CR LF at the end"; return 1; }
+}
+
+utf8_crlf() {  # utf8_crlf FILE: UTF-8 with a byte-order mark and CR LF
+  [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = efbbbf ] || { echo "no byte-order mark"; return 1; }
+  iconv -f UTF-8 -t UTF-8 "$1" >/dev/null || return 1
+  crlf_lines "$1"
+}
+
+readme_is_utf8_crlf() {
+  utf8_crlf "$1" || return 1
   grep -q "^DateFormatCheck $version " "$1" || { echo "no version $version"; return 1; }
+  grep -qF "== What changed in $version ==" "$1" || { echo "no notes of $version"; return 1; }
+}
+
+licence_is_mit() {  # licence_is_mit LICENSE.txt
+  utf8_crlf "$1" || return 1
+  # The root's LICENSE, word for word.
+  tail -c +4 "$1" | tr -d '\r' | cmp - "$source_dir/LICENSE" || return 1
+  grep -qxF "$(printf 'Copyright (c) 2026 雲杉工坊\r')" "$1"
+}
+
+# README.md quotes each shipped script whole, in a fenced block of its own.
+quoted_in_readme() {  # quoted_in_readme FILE
+  awk -v want="$1" 'BEGIN { while ((getline line < want) > 0) text = text line "\n" }
+    /^```/ { if (inside && block == text) found = 1; inside = !inside; block = ""; next }
+    inside { block = block $0 "\n" }
+    END { exit !found }' "$source_dir/README.md" ||
+    { echo "README.md does not quote $1"; return 1; }
+}
+
+script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF and no byte-order mark
+  crlf_lines "$1" || return 1
+  tr -d '\r' <"$1" | cmp - "$source_dir/deploy/scripts/$(basename "$1")"
+}
+
+needs_windows_7_sp1() {  # needs_windows_7_sp1 EXE: its PE header names Windows 6.1
+  dump=$(x86_64-w64-mingw32-objdump -p "$1")
+  for field in MajorOSystemVersion=6 MinorOSystemVersion=1 \
+               MajorSubsystemVersion=6 MinorSubsystemVersion=1; do
+    value=$(printf '%s\n' "$dump" | awk -v name="${field%=*}" '$1 == name { print $2 }')
+    [ "$value" = "${field#*=}" ] || { echo "${field%=*} is $value"; return 1; }
+  done
 }
 
 window_program_runs() {  # window_program_runs FOLDER PREFIX SCREENSHOT_DIR
@@ -120,11 +162,20 @@ for arch in win64 win32; do
   rm -rf "$work/$arch"
   mkdir -p "$folder"
   unzip -q "$zip" -d "$folder"
-  check "$arch: SHA256SUMS matches the files" checksums_match "$folder"
-  check "$arch: README.txt is UTF-8 with a byte-order mark and CR LF" readme_is_utf8_crlf "$folder/README.txt"
+  check "$arch: SHA256SUMS.txt (CR LF) matches every file" checksums_match "$folder" "$shipped"
+  check "$arch: README.txt is UTF-8 with a byte-order mark and CR LF, with the version's notes" \
+    readme_is_utf8_crlf "$folder/README.txt"
+  check "$arch: LICENSE.txt is the MIT licence, UTF-8 with CR LF" \
+    licence_is_mit "$folder/LICENSE.txt"
+  for script in $scripts; do
+    check "$arch: scripts/$script is deploy/scripts/$script with CR LF" \
+      script_as_shipped "$folder/scripts/$script"
+  done
   for program in $programs; do
     check "$arch: $program is $magic and imports only Windows' own DLLs" \
       imports_windows_only "$folder/$program" "$magic"
+    check "$arch: $program's PE header asks for Windows 7 SP1 (6.1)" \
+      needs_windows_7_sp1 "$folder/$program"
   done
   # A 64-bit prefix for both: the 32-bit programs run there as on a 64-bit
   # Windows (the 32-bit build's own tests use 32-bit prefixes).
@@ -142,14 +193,31 @@ for arch in win64 win32; do
   unset WINEPREFIX
 done
 
+for script in $scripts; do
+  check "README.md quotes deploy/scripts/$script as it is" \
+    quoted_in_readme "$source_dir/deploy/scripts/$script"
+done
+
+. "$source_dir/tests/release/msi_checks.sh"
+check_installers
+
+released=""
+for name in win64.zip x64.msi win32.zip x86.msi; do
+  released="${released}DateFormatCheck-$version-$name "
+done
+check "SHA256SUMS.txt beside the downloads (CR LF) matches the zips and the MSIs" \
+  checksums_match "$dist" "$released"
+
 # The same commit built again in other build trees.
 repro=$work/second-build
 rm -rf "$repro"
 "$source_dir/package" "$repro" "$repro/dist" >/dev/null
-for arch in win64 win32; do
-  name=DateFormatCheck-$version-$arch.zip
-  check "$arch: a second build gives the same bytes" cmp "$dist/$name" "$repro/dist/$name"
+for name in $released SHA256SUMS.txt; do
+  check "$name: a second build gives the same bytes" cmp "$dist/$name" "$repro/dist/$name"
 done
+
+. "$source_dir/tests/release/signing_checks.sh"
+check_signed_build
 
 echo "package: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] || exit 1

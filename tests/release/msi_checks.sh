@@ -1,0 +1,322 @@
+# The installers' checks, sourced by check_package.sh, which defines check,
+# the programs' checks, $work, $dist, $version and $source_dir.
+#
+# Both installers go through one 64-bit prefix in turn, as on a 64-bit
+# Windows: a silent install, what it put where, both programs and the
+# scripts run from the install folder, an upgrade to a later version built
+# from the same files, the older version refused, and a silent removal that
+# leaves nothing behind; a user's data compared before and after each.
+
+msi_files="DateFormatCheck.exe LICENSE.txt README.txt dfcheck.exe scripts/detect.cmd"
+msi_files="$msi_files scripts/detect.ps1 scripts/logon.cmd scripts/remediate.cmd"
+msi_files="$msi_files scripts/remediate.ps1"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# What the user owns: the installers must never change it.
+user_keys='HKCU\Software\DateFormatCheck|HKCU\Control Panel\International'
+
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }  # a Unix path as Wine's Z: drive shows it
+
+msi_property() {  # msi_property MSI NAME: one value of its Property table
+  msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name { print $2 }'
+}
+
+tables_say() {  # tables_say MSI PROCESSOR UPGRADE_CODE
+  for pair in "ProductVersion=$version" "Manufacturer=雲杉工坊" "ALLUSERS=1" \
+              "UpgradeCode={$3}" "ARPNOMODIFY=1" "ARPNOREPAIR=1"; do
+    value=$(msi_property "$1" "${pair%%=*}")
+    [ "$value" = "${pair#*=}" ] || { echo "${pair%%=*} is '$value', not '${pair#*=}'"; return 1; }
+  done
+  msiinfo export "$1" LaunchCondition | tr -d '\r' | grep -q \
+    "^NOT WIX_DOWNGRADE_DETECTED$(printf '\t').*A newer version of DateFormatCheck is installed" ||
+    { msiinfo export "$1" LaunchCondition; return 1; }
+  template=$(msiinfo suminfo "$1" | sed -n 's/^Template: //p')
+  [ "$template" = "$2;1028" ] || { echo "summary template: $template"; return 1; }
+  shortcut='StartMenu\tProgramMenuFolder\t檢測日期格式\tWindowProgram\t[#DateFormatCheck.exe]'
+  msiinfo export "$1" Shortcut | tr -d '\r' |
+    grep -qxF "$(printf "$shortcut"'\t\t\t\t\t\t\tINSTALLDIR\t\t\t\t')" ||
+    { msiinfo export "$1" Shortcut; return 1; }
+}
+
+holds_exactly() {  # holds_exactly MSI: the files it installs, by path
+  actual=$(msiextract -l "$1" | sed 's|^\(Program Files/\)\{0,1\}DateFormatCheck/||' |
+    LC_ALL=C sort | tr '\n' ' ')
+  expected=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
+  [ "$actual" = "$expected" ] || { msiextract -l "$1"; return 1; }
+}
+
+# Registry views, each exported to a file of its own by Wine's reg (UTF-16)
+# and read back as UTF-8 without CRs; an absent key is an empty file.
+export_key() {  # export_key KEY FILE [32|64]: the key as that view shows it (by default 64)
+  rm -f "$2.utf16"
+  if wine reg export "$1" "$(windows_path "$2.utf16")" /y "/reg:${3:-64}" >/dev/null 2>&1
+  then
+    iconv -f UTF-16 -t UTF-8 "$2.utf16" | tr -d '\r' >"$2"
+  else
+    : >"$2"
+  fi
+}
+
+save_user_data() {  # save_user_data NAME: the user's keys as they are now
+  old_ifs=$IFS IFS='|'
+  index=0
+  for key in $user_keys; do
+    index=$((index + 1))
+    export_key "$key" "$work/msi/user-$1-$index"
+  done
+  IFS=$old_ifs
+}
+
+user_data_kept() {  # user_data_kept BEFORE AFTER: the user's keys saved under those names
+  old_ifs=$IFS IFS='|'
+  index=0
+  for key in $user_keys; do
+    index=$((index + 1))
+    diff "$work/msi/user-$1-$index" "$work/msi/user-$2-$index" || { echo "$key changed"; return 1; }
+  done
+  IFS=$old_ifs
+}
+
+msiexec_quiet() {  # msiexec_quiet ARGUMENTS...: its exit code, its log on failure
+  status=0
+  wine msiexec "$@" /qn /l*v "$(windows_path "$work/msi/msiexec.log")" || status=$?
+  return "$status"
+}
+
+installs_silently() {  # installs_silently MSI
+  msiexec_quiet /i "$(windows_path "$1")" ||
+    { echo "exit code $?"; iconv -f CP950 -t UTF-8 "$work/msi/msiexec.log" | tail -20; return 1; }
+}
+
+folder_holds() {  # folder_holds FOLDER FILES_DIR: exactly the package's files, as shipped
+  actual=$(cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+  expected=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
+  [ "$actual" = "$expected" ] || { echo "holds: $actual"; return 1; }
+  for file in $msi_files; do
+    cmp "$1/$file" "$2/$file" || return 1
+  done
+}
+
+# Windows puts a per-machine shortcut among all users' programs; Wine 8
+# resolves ProgramMenuFolder to the installing user's, whatever ALLUSERS says.
+shortcuts() {
+  find "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+       "$prefix/drive_c/users/"*"/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" \
+       -name '*.lnk' 2>/dev/null
+}
+
+shortcut_starts() {  # shortcut_starts WINDOWS_FOLDER
+  found=$(shortcuts)
+  [ "$(printf '%s\n' "$found" | grep -c .)" -eq 1 ] || { echo "shortcuts: $found"; return 1; }
+  [ "$(basename "$found")" = "檢測日期格式.lnk" ] || { echo "named $(basename "$found")"; return 1; }
+  target="$1\\DateFormatCheck.exe"
+  grep -aqF "$target" "$found" || { echo "not to $target"; return 1; }
+}
+
+squished() {  # the product code as Windows Installer's own keys spell it
+  printf '%s\n' "$1" | tr -d '{}-' | awk '
+    function reversed(text,   result, i) {
+      for (i = length(text); i > 0; i--) result = result substr(text, i, 1)
+      return result
+    }
+    { out = reversed(substr($0, 1, 8)) reversed(substr($0, 9, 4)) reversed(substr($0, 13, 4))
+      for (i = 17; i < 33; i += 2) out = out substr($0, i + 1, 1) substr($0, i, 1)
+      print out }'
+}
+
+# entries_of_ours: the uninstall entries named DateFormatCheck, each as
+# "VIEW {PRODUCT_CODE}". Windows Installer on Windows files every package's
+# entry in the 64-bit view; Wine 8 files a 32-bit package's in the 32-bit
+# one (Wow6432Node). Apps & features lists both.
+entries_of_ours() {
+  for view in 64 32; do
+    export_key "$uninstall_key" "$work/msi/uninstall" "$view"
+    awk -v view="$view" '/^\[/ { key = $0 }
+      $0 == "\"DisplayName\"=\"DateFormatCheck\"" {
+        sub(/.*\\/, "", key); sub(/\]$/, "", key); print view, key }' \
+      "$work/msi/uninstall"
+  done
+}
+
+entry_says() {  # entry_says PRODUCT_CODE VERSION
+  entries=$(entries_of_ours)
+  [ "${entries#* }" = "$1" ] || { echo "entries: $entries"; return 1; }
+  export_key "$uninstall_key\\$1" "$work/msi/entry" "${entries% *}"
+  for line in '"DisplayName"="DateFormatCheck"' "\"DisplayVersion\"=\"$2\"" \
+              '"Publisher"="雲杉工坊"' '"NoModify"=dword:00000001' '"NoRepair"=dword:00000001'; do
+    grep -qxF "$line" "$work/msi/entry" ||
+      { cat "$work/msi/entry"; echo "missing: $line"; return 1; }
+  done
+  # Apps & features shows the icon that Windows Installer keeps for the product.
+  export_key "HKLM\\Software\\Classes\\Installer\\Products\\$(squished "$1")" "$work/msi/product"
+  icon=$(sed -n 's/^"ProductIcon"="\(.*\)"$/\1/p' "$work/msi/product" | sed 's/\\\\/\\/g')
+  [ -n "$icon" ] || { cat "$work/msi/product"; echo "no ProductIcon"; return 1; }
+  cmp "$(wine winepath -u "$icon" 2>/dev/null)" "$source_dir/app/mainicon.ico"
+}
+
+scripts_fix_the_format() {  # scripts_fix_the_format FOLDER: each run from its own folder
+  # A format that fails the check, then the pair as device management runs it.
+  wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/dev/null
+  for step in detect:1 remediate:0 detect:0; do
+    status=0
+    (cd "$1/scripts" && wine cmd /c "${step%:*}.cmd") >"$work/msi/script-output" 2>&1 || status=$?
+    [ "$status" -eq "${step#*:}" ] ||
+      { cat "$work/msi/script-output"; echo "${step%:*}.cmd: exit code $status"; return 1; }
+  done
+}
+
+# with_fault_after MSI ACTION OUT: the package with an action that fails
+# right after ACTION, in the installation's script, where the writes are made.
+with_fault_after() {
+  sequence=$(msiinfo export "$1" InstallExecuteSequence | tr -d '\r' |
+    awk -F '\t' -v action="$2" '$1 == action { print $3 }')
+  cp "$1" "$3"
+  # 34 (a program with a working folder) + 1024 (deferred): "cmd /c exit 1".
+  msibuild "$3" -q "INSERT INTO CustomAction (Action, Type, Source, Target)
+                    VALUES ('Fault', 1058, 'TARGETDIR', 'cmd.exe /c exit 1')" \
+    -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('Fault', $((sequence + 1)))"
+}
+
+writing_steps() {  # writing_steps MSI: the actions between InstallInitialize and InstallFinalize
+  msiinfo export "$1" InstallExecuteSequence | tr -d '\r' | awk -F '\t' 'NR > 3' |
+    sort -t "$(printf '\t')" -k 3n |
+    awk -F '\t' '$1 == "InstallFinalize" { inside = 0 } inside { print $1 }
+                 $1 == "InstallInitialize" { inside = 1 }'
+}
+
+rolls_back() {  # rolls_back MSI PRODUCT_CODE FOLDER: a failed install leaves nothing behind
+  status=0
+  msiexec_quiet /i "$(windows_path "$1")" || status=$?
+  # ERROR_FUNCTION_FAILED: the fault's own exit code halts the script.
+  [ "$status" -eq "$(exit_code 1627)" ] || { echo "exit code $status"; return 1; }
+  nothing_left "$2" "$3"
+}
+
+next_patch() { printf '%s\n' "$1" | awk -F . '{ print $1 "." $2 "." $3 + 1 }'; }
+
+# build_next_version FILES_DIR OUT: the same files as a later version's
+# package, its README saying so, built as ./package builds the release.
+build_next_version() {
+  files=$work/msi/next-files
+  rm -rf "$files"
+  cp -R "$1" "$files"
+  rm -f "$files/SHA256SUMS.txt"
+  sed -i "s/^\(.*\)DateFormatCheck $version /\1DateFormatCheck $next /" "$files/README.txt"
+  "$source_dir/packaging/build-msi.sh" "$files" "$processor" "$next" "$2"
+}
+
+upgrades_in_place() {  # upgrades_in_place NEXT_MSI FOLDER
+  installs_silently "$1" || return 1
+  grep -q "^DateFormatCheck $next " "$2/README.txt" || { echo "README.txt not $next's"; return 1; }
+  folder_holds "$2" "$work/msi/next-files"
+}
+
+# Wine passes a Windows exit code on as a Unix one: its low 8 bits.
+exit_code() { echo $(($1 % 256)); }
+
+refuses_older() {  # refuses_older MSI NEWER_PRODUCT_CODE
+  status=0
+  msiexec_quiet /i "$(windows_path "$1")" || status=$?
+  # ERROR_INSTALL_FAILURE, from the launch condition whose message says why
+  # (Wine shows it only with a user interface, and logs nothing of it).
+  [ "$status" -eq "$(exit_code 1603)" ] || { echo "exit code $status"; return 1; }
+  grep -qaF "WIX_DOWNGRADE_DETECTED = $2" "$work/msi/msiexec.log" ||
+    { echo "no downgrade found"; return 1; }
+}
+
+removes_everything() {  # removes_everything PRODUCT_CODE FOLDER
+  msiexec_quiet /x "$1" || { echo "exit code $?"; return 1; }
+  nothing_left "$@"
+}
+
+nothing_left() {  # nothing_left PRODUCT_CODE FOLDER: no file, shortcut, entry or product key
+  [ ! -e "$2" ] || { find "$2"; return 1; }
+  [ -z "$(shortcuts)" ] || { echo "left: $(shortcuts)"; return 1; }
+  [ -z "$(entries_of_ours)" ] || { echo "entries left: $(entries_of_ours)"; return 1; }
+  export_key "HKLM\\Software\\Classes\\Installer\\Products\\$(squished "$1")" "$work/msi/product"
+  [ ! -s "$work/msi/product" ] || { cat "$work/msi/product"; return 1; }
+}
+
+check_installer() {  # check_installer PROCESSOR UPGRADE_CODE PROGRAM_FILES ZIP_FOLDER
+  processor=$1
+  msi=$dist/DateFormatCheck-$version-$processor.msi
+  folder="$prefix/drive_c/$3/DateFormatCheck"
+  windows_folder="C:\\$3\\DateFormatCheck"
+  next=$(next_patch "$version")
+  check "$processor: $(basename "$msi") exists" test -f "$msi"
+  [ -f "$msi" ] || return 0
+  check "$processor: the MSI's tables: version, publisher, per machine, upgrade code" \
+    tables_say "$msi" "$(case $processor in x64) echo x64 ;; *) echo Intel ;; esac)" "$2"
+  check "$processor: the MSI holds exactly the files" holds_exactly "$msi"
+  product_code=$(msi_property "$msi" ProductCode)
+
+  save_user_data before
+  faulty=$work/msi/faulty.msi
+  for step in $(writing_steps "$msi"); do
+    with_fault_after "$msi" "$step" "$faulty"
+    check "$processor: an install failing right after $step leaves nothing" \
+      rolls_back "$faulty" "$product_code" "$folder"
+  done
+  save_user_data rolled-back
+  check "$processor: the failed installs leave the user's keys as they were" \
+    user_data_kept before rolled-back
+  check "$processor: msiexec /i /qn installs" installs_silently "$msi"
+  save_user_data installed
+  check "$processor: the install leaves the user's keys as they were" \
+    user_data_kept before installed
+  check "$processor: the files are in $3\\DateFormatCheck, as in the zip" \
+    folder_holds "$folder" "$4"
+  check "$processor: one Start-menu shortcut, 檢測日期格式, to the program" \
+    shortcut_starts "$windows_folder"
+  check "$processor: the uninstall entry: product, version, publisher, no Modify or Repair" \
+    entry_says "$product_code" "$version"
+  check "$processor: DateFormatCheck.exe runs from the install folder" \
+    window_program_runs "$folder" "$prefix" "$work/msi/screenshots-$processor"
+  check "$processor: dfcheck.exe runs from the install folder" \
+    console_program_runs "$folder/dfcheck.exe"
+  check "$processor: detect.cmd gives 1, remediate.cmd 0, detect.cmd again 0" \
+    scripts_fix_the_format "$folder"
+
+  next_msi=$work/msi/DateFormatCheck-$next-$processor.msi
+  build_next_version "$4" "$next_msi"
+  next_code=$(msi_property "$next_msi" ProductCode)
+  save_user_data scripted
+  check "$processor: $next upgrades $version in place" upgrades_in_place "$next_msi" "$folder"
+  check "$processor: after the upgrade, one entry: $next's" entry_says "$next_code" "$next"
+  check "$processor: $version over $next is refused" refuses_older "$msi" "$next_code"
+  check "$processor: msiexec /x /qn removes every file, folder, shortcut and entry" \
+    removes_everything "$next_code" "$folder"
+  save_user_data removed
+  check "$processor: upgrade and removal leave the user's keys as they were" \
+    user_data_kept scripted removed
+}
+
+refused_by_32_bit_windows() {
+  prefix32=$work/msi/prefix32
+  WINEARCH=win32 "$source_dir/scripts/wine-prefix.sh" "$prefix32" >/dev/null
+  status=0
+  msi=$dist/DateFormatCheck-$version-x64.msi
+  WINEPREFIX=$prefix32 wine msiexec /i "$(windows_path "$msi")" /qn || status=$?
+  WINEPREFIX=$prefix32 timeout 20 wineserver -k 2>/dev/null || true
+  # ERROR_INSTALL_PLATFORM_UNSUPPORTED, which Windows shows as its own message.
+  [ "$status" -eq "$(exit_code 1633)" ] || { echo "exit code $status"; return 1; }
+}
+
+check_installers() {
+  # Wine names files in the Unix locale's code set: without zh_TW.UTF-8 in
+  # glibc, a Chinese file name such as the shortcut's cannot be made.
+  mkdir -p "$work/msi"
+  export LOCPATH="$work/msi/locale"
+  mkdir -p "$LOCPATH"
+  localedef -i zh_TW -f UTF-8 "$LOCPATH/zh_TW.UTF-8" 2>/dev/null || true
+  prefix=$work/msi/prefix
+  "$source_dir/scripts/desktop-prefix.sh" "$prefix" >/dev/null
+  export WINEPREFIX="$prefix"
+  check_installer x64 E67260D0-5B98-4AA5-97C3-4E9AD804DF0A "Program Files" \
+    "$work/win64/DateFormatCheck"
+  check_installer x86 2FDF97C6-1194-439F-B4CE-40E71B2B926F "Program Files (x86)" \
+    "$work/win32/DateFormatCheck"
+  timeout 20 wineserver -k 2>/dev/null || true
+  unset WINEPREFIX
+  check "x64: the x64 MSI is refused on 32-bit Windows" refused_by_32_bit_windows
+  unset LOCPATH
+}

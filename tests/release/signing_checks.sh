@@ -1,0 +1,70 @@
+# The signed build's checks, sourced by check_package.sh after
+# msi_checks.sh: check, the programs' and the installers' checks, $work,
+# $build_root, $version and $source_dir.
+#
+# ./package signs with a throwaway self-signed code-signing certificate made
+# here, in a folder under the check's own that only this user can read.
+
+signature_verifies() {  # signature_verifies FILE CERTIFICATE
+  osslsigncode verify -CAfile "$2" -in "$1" >"$signing/verify-output" 2>&1 ||
+    { cat "$signing/verify-output"; return 1; }
+}
+
+signed_package() {  # signed_package OUT: ./package run with the certificate
+  SIGN_PKCS12=$signing/signer.pfx "$source_dir/package" "$build_root" "$1" \
+    >"$signing/package-output" || return 1
+  ! grep "Not signed" "$signing/package-output"
+}
+
+signed_programs_run() {  # signed_programs_run FOLDER: in the installers' prefix
+  WINEPREFIX=$work/msi/prefix console_program_runs "$1/dfcheck.exe" || return 1
+  window_program_runs "$1" "$work/msi/prefix" "$signing/screenshots"
+}
+
+# signed_package_installs MSI: installed and removed again, in the installers' prefix
+signed_package_installs() (
+  export WINEPREFIX="$work/msi/prefix"
+  product_code=$(msi_property "$1" ProductCode)
+  msiexec_quiet /i "$(windows_path "$1")" || { echo "install: exit code $?"; exit 1; }
+  msiexec_quiet /x "$product_code" || { echo "removal: exit code $?"; exit 1; }
+)
+
+check_signed_build() {
+  signing=$(mktemp -d "$work/signing.XXXXXX")
+  chmod 700 "$signing"
+  # The password never stands on a command line: openssl reads it from the environment.
+  SIGN_PASSWORD=throwaway-$$
+  export SIGN_PASSWORD
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=DateFormatCheck test signer" \
+    -addext "extendedKeyUsage=codeSigning" -keyout "$signing/key.pem" -out "$signing/cert.pem" \
+    2>/dev/null
+  openssl pkcs12 -export -inkey "$signing/key.pem" -in "$signing/cert.pem" \
+    -passout env:SIGN_PASSWORD -out "$signing/signer.pfx"
+  rm "$signing/key.pem"
+
+  signed=$signing/dist
+  check "signed: ./package signs given SIGN_PKCS12 and SIGN_PASSWORD" signed_package "$signed"
+  unset SIGN_PASSWORD
+  check "signed: SHA256SUMS.txt beside the downloads matches the signed zips and MSIs" \
+    checksums_match "$signed" "$released"
+  for arch in win64 win32; do
+    folder=$signing/$arch
+    mkdir -p "$folder"
+    unzip -q "$signed/DateFormatCheck-$version-$arch.zip" -d "$folder"
+    check "signed $arch: SHA256SUMS.txt matches the signed files" \
+      checksums_match "$folder" "$shipped"
+    for program in $programs; do
+      check "signed $arch: $program's signature verifies" \
+        signature_verifies "$folder/$program" "$signing/cert.pem"
+    done
+    check "signed $arch: both signed programs run" signed_programs_run "$folder"
+  done
+  for processor in x64 x86; do
+    check "signed: DateFormatCheck-$version-$processor.msi's signature verifies" \
+      signature_verifies "$signed/DateFormatCheck-$version-$processor.msi" "$signing/cert.pem"
+    check "signed: DateFormatCheck-$version-$processor.msi installs and uninstalls" \
+      signed_package_installs "$signed/DateFormatCheck-$version-$processor.msi"
+  done
+  WINEPREFIX=$work/msi/prefix timeout 20 wineserver -k 2>/dev/null || true
+  rm -rf "$signing"
+}
