@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "app/form1.h"
-#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 #include "ui/application.h"
 #include "ui/screen.h"
@@ -18,7 +17,6 @@ constexpr char kTitle[] = "\xC0\xCB\xB4\xFA\xA4\xE9\xB4\xC1\xAE\xE6\xA6\xA1";
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   try {
-    DeterminePlatformId();
     LoadRegionalSettings();
     TScreen screen;
     TApplication application(screen);

@@ -6,12 +6,10 @@
 
 #include "bench/counting_platform.h"
 #include "bench/stopwatch.h"
-#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 
 int main() {
   constexpr int kReloads = 2000;
-  DeterminePlatformId();
   LoadRegionalSettings();  // as at start-up: later reloads find everything initialised
 
   std::string calls;

@@ -1,7 +1,13 @@
-// The floor for start-up and memory: the least a Win32 window program does
+// The floors for start-up and memory: the least a Win32 window program does
 // before it can be used. One window of the program's size, shown and given
-// the focus, then the message loop; built like the program itself.
+// the focus, then the message loop; built like the program itself. Built
+// with FLOOR_BUTTON=1 it holds what the program's window holds that costs
+// most to show: one push button of the program's size, which takes the
+// focus, from the common controls that the program loads too.
 #include <windows.h>
+#if FLOOR_BUTTON
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -29,9 +35,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
                                 WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 451, 265,
                                 nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
+  HWND focus = window;
+#if FLOOR_BUTTON
+  // The program imports the common controls (comctl32) as well; under its
+  // manifest they give the version 6 button.
+  InitCommonControls();
+  focus = CreateWindowExW(0, L"BUTTON", L"yyyy/mm/dd", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                          144, 96, 153, 41, window, nullptr, instance, nullptr);
+  if (focus == nullptr) return 1;
+#endif
   ShowWindow(window, show);
   UpdateWindow(window);
-  SetFocus(window);
+  SetFocus(focus);
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -61,16 +61,18 @@ $1 == "sample" { count[$2]++; val[$2, count[$2]] = $3 + 0 }
 
 END {
   W = 380; H = 240
-  sort_series("startup_program"); sort_series("startup_minimal"); sort_series("startup_themed")
+  sort_series("startup_program"); sort_series("startup_minimal")
+  sort_series("startup_themed_empty"); sort_series("startup_themed")
   sort_series("press")
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"340\" font-family=\"sans-serif\">"
   print "<style>.frame{fill:none;stroke:#888}.grid{stroke:#ddd}.goal{stroke:#c00;stroke-dasharray:6 4}"
   print ".title{font-size:14px;text-anchor:middle}.tick{font-size:11px}</style>"
   print "<rect width=\"1000\" height=\"340\" fill=\"white\"/>"
   panel(70, 40, "Start-up until usable, every run, sorted", "milliseconds",
-        scale_top("startup_program startup_minimal startup_themed"),
-        "startup_program startup_minimal startup_themed", "#1f5fbf #999999 #e08000",
-        "DateFormatCheck.exe|bare window|themed window", 0)
+        scale_top("startup_program startup_minimal startup_themed_empty startup_themed"),
+        "startup_program startup_minimal startup_themed_empty startup_themed",
+        "#1f5fbf #999999 #f0c080 #e08000",
+        "DateFormatCheck.exe|bare window|themed, no button|themed window", 0)
   panel(580, 40, "Press until the dialog is shown, every press, sorted", "milliseconds",
         scale_top("press"), "press", "#1f5fbf", "DateFormatCheck.exe", 20)
   print "</svg>"

@@ -18,22 +18,25 @@ const std::string kDate = "2017/01/01";
 const std::string kDateTimeWithMark = "2017/01/01 10:30 PM";
 
 // Western settings around the given short date pattern.
-void UsePattern(const char* pattern) {
-  RegionalSettings.DatePattern = pattern;
-  RegionalSettings.DateSep = '/';
-  RegionalSettings.TimeSep = ':';
-  RegionalSettings.DecimalSep = '.';
-  RegionalSettings.AmText = "AM";
-  RegionalSettings.PmText = "PM";
+TRegionalRecords WithPattern(const char* pattern) {
+  TRegionalRecords records;
+  TRegionalSettings& settings = records.RegionalSettings;
+  settings.DatePattern = pattern;
+  settings.DateSep = '/';
+  settings.TimeSep = ':';
+  settings.DecimalSep = '.';
+  settings.AmText = "AM";
+  settings.PmText = "PM";
+  return records;
 }
 
 void ReadUnder(benchmark::State& state, const char* pattern, const std::string& text,
                bool reads) {
-  UsePattern(pattern);
+  const TRegionalRecords records = WithPattern(pattern);
   DateValue value = 0;
-  if (TryTextToDateTime(text, value) != reads) state.SkipWithError("unexpected outcome");
+  if (TryTextToDateTime(records, text, value) != reads) state.SkipWithError("unexpected outcome");
   for (auto _ : state) {
-    bool ok = TryTextToDateTime(text, value);
+    bool ok = TryTextToDateTime(records, text, value);
     benchmark::DoNotOptimize(ok);
     benchmark::DoNotOptimize(value);
   }
@@ -47,9 +50,9 @@ void ReaderDateTimeWithMark(benchmark::State& state) {
 }
 
 void CheckUnder(benchmark::State& state, const char* pattern, DialogKind expected) {
-  UsePattern(pattern);
-  if (CheckDateFormat().kind != expected) state.SkipWithError("unexpected outcome");
-  for (auto _ : state) benchmark::DoNotOptimize(CheckDateFormat());
+  const TRegionalRecords records = WithPattern(pattern);
+  if (CheckDateFormat(records).kind != expected) state.SkipWithError("unexpected outcome");
+  for (auto _ : state) benchmark::DoNotOptimize(CheckDateFormat(records));
 }
 
 void CheckYearFirst(benchmark::State& state) {

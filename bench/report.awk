@@ -51,13 +51,17 @@ END {
       (has("load_calls_by_function") ? text["load_calls_by_function"] : "–"), "< 200 µs",
       has("load_us") ? verdict(v["load_us"] < 200) : "–")
   row("Start-up until visible with focus (median)", ms("startup_app_ms"),
-      "themed window " ms("startup_themed_ms") ", median ratio " \
-      fig("startup_themed_ratio", "%.3f") "; bare window " ms("startup_minimal_ms") \
-      ", ratio " fig("startup_minimal_ratio", "%.3f"), "ratio to the themed ≤ 1.05",
+      "themed window with a button " ms("startup_themed_ms") ", median ratio " \
+      fig("startup_themed_ratio", "%.3f") "; without the button " \
+      ms("startup_themed_empty_ms") ", ratio " fig("startup_themed_empty_ratio", "%.3f") \
+      "; bare window " ms("startup_minimal_ms") ", ratio " \
+      fig("startup_minimal_ratio", "%.3f"), "ratio to the themed ≤ 1.05",
       has("startup_themed_ratio") ? verdict(v["startup_themed_ratio"] <= 1.05) : "–")
   row("Peak working set (median)", mib("peak_app_bytes"),
-      "themed window " mib("peak_themed_bytes") ", ratio " fig("peak_themed_ratio", "%.3f") \
-      "; bare window " mib("peak_minimal_bytes") ", ratio " fig("peak_minimal_ratio", "%.3f"),
+      "themed window with a button " mib("peak_themed_bytes") ", ratio " \
+      fig("peak_themed_ratio", "%.3f") "; without the button " mib("peak_themed_empty_bytes") \
+      ", ratio " fig("peak_themed_empty_ratio", "%.3f") "; bare window " \
+      mib("peak_minimal_bytes") ", ratio " fig("peak_minimal_ratio", "%.3f"),
       "ratio to the themed ≤ 1.05",
       has("peak_themed_ratio") ? verdict(v["peak_themed_ratio"] <= 1.05) : "–")
   row("Press: click until the dialog is shown (median)", ms("press_ms"),

@@ -1,10 +1,11 @@
-// The program as a user meets it, under Wine: start-up against two minimal
-// window programs, the bare one and the themed one (the program's manifest),
-// peak memory, the answer to a press, and the GUI objects held across many
+// The program as a user meets it, under Wine: start-up against three minimal
+// window programs, the bare one, the themed empty one (the program's
+// manifest) and the themed one (that with one version 6 button), peak
+// memory, the answer to a press, and the GUI objects held across many
 // presses and settings reloads. Prints "key value" lines, and
 // "sample key value" for each single measurement.
 //
-//   shell_bench startup ROUNDS PROGRAM.exe MINIMAL.exe THEMED.exe
+//   shell_bench startup ROUNDS PROGRAM.exe MINIMAL.exe THEMED_EMPTY.exe THEMED.exe
 //   shell_bench presses PRESSES RELOADS PROGRAM.exe
 #include <windows.h>
 
@@ -54,26 +55,28 @@ void PrintAgainst(const char* floor, const std::vector<StartUp>& ours,
               Median(peak_ratios));
 }
 
-// The three programs in turn, each round in another order than the one
+// The four programs in turn, each round in another order than the one
 // before, so that a drift of the machine weighs on all alike; the program
 // is compared with each floor within the same round.
 void CompareStartUp(int rounds, const std::wstring& program, const std::wstring& minimal,
-                    const std::wstring& themed) {
+                    const std::wstring& themedEmpty, const std::wstring& themed) {
   // Warms the prefix: the first start of all pays for it.
-  for (const std::wstring* exe : {&minimal, &themed, &program}) StartOnce(*exe);
-  const std::wstring* const programs[] = {&program, &minimal, &themed};
-  std::vector<StartUp> series[3];
+  for (const std::wstring* exe : {&minimal, &themedEmpty, &themed, &program}) StartOnce(*exe);
+  constexpr int kPrograms = 4;
+  const std::wstring* const programs[kPrograms] = {&program, &minimal, &themedEmpty, &themed};
+  std::vector<StartUp> series[kPrograms];
   for (int round = 0; round < rounds; ++round) {
     // Rotated, and every other round reversed: each program starts first,
     // in the middle and last alike often.
-    for (int step = 0; step < 3; ++step) {
-      const int rotated = (round / 2 + step) % 3;
-      const int which = round % 2 == 0 ? rotated : 2 - rotated;
+    for (int step = 0; step < kPrograms; ++step) {
+      const int rotated = (round / 2 + step) % kPrograms;
+      const int which = round % 2 == 0 ? rotated : kPrograms - 1 - rotated;
       series[which].push_back(StartOnce(*programs[which]));
     }
     std::printf("sample startup_program %.3f\nsample startup_minimal %.3f\n"
-                "sample startup_themed %.3f\n",
-                series[0].back().ms, series[1].back().ms, series[2].back().ms);
+                "sample startup_themed_empty %.3f\nsample startup_themed %.3f\n",
+                series[0].back().ms, series[1].back().ms, series[2].back().ms,
+                series[3].back().ms);
   }
   std::vector<double> program_ms, program_peaks;
   for (const StartUp& start : series[0]) {
@@ -83,7 +86,8 @@ void CompareStartUp(int rounds, const std::wstring& program, const std::wstring&
   std::printf("startup_rounds %d\nstartup_app_ms %.3f\npeak_app_bytes %.0f\n", rounds,
               Median(program_ms), Median(program_peaks));
   PrintAgainst("minimal", series[0], series[1]);
-  PrintAgainst("themed", series[0], series[2]);
+  PrintAgainst("themed_empty", series[0], series[2]);
+  PrintAgainst("themed", series[0], series[3]);
 }
 
 std::wstring CaptionOf(HWND window) {
@@ -170,13 +174,14 @@ int Number(const wchar_t* text) { return static_cast<int>(std::wcstol(text, null
 int wmain(int argc, wchar_t** argv) {
   try {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
-    if (mode == L"startup" && argc == 6) {
-      CompareStartUp(Number(argv[2]), argv[3], argv[4], argv[5]);
+    if (mode == L"startup" && argc == 7) {
+      CompareStartUp(Number(argv[2]), argv[3], argv[4], argv[5], argv[6]);
     } else if (mode == L"presses" && argc == 5) {
       PressAndReload(Number(argv[2]), Number(argv[3]), argv[4]);
     } else {
       std::fprintf(stderr,
-                   "usage: shell_bench startup ROUNDS PROGRAM.exe MINIMAL.exe THEMED.exe\n"
+                   "usage: shell_bench startup ROUNDS PROGRAM.exe MINIMAL.exe THEMED_EMPTY.exe "
+                   "THEMED.exe\n"
                    "       shell_bench presses PRESSES RELOADS PROGRAM.exe\n");
       return 2;
     }

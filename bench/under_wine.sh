@@ -23,15 +23,17 @@ scripts/desktop-prefix.sh "$prefix" >&2
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 program=$(windows_path "$build/app/DateFormatCheck.exe")
 minimal=$(windows_path "$build/bench/minimal_window.exe")
+themed_empty=$(windows_path "$build/bench/themed_empty_window.exe")
 themed=$(windows_path "$build/bench/themed_window.exe")
 dfcheck=$(windows_path "$build/dfcheck/dfcheck.exe")
 minimal_console=$(windows_path "$build/bench/minimal_console.exe")
 
 echo "load: ReloadRegionalSettings with the real national-language services" >&2
 timeout 300 wine "$build/bench/load_bench.exe"
-echo "start-up: DateFormatCheck, the bare and the themed window in turn, $startup_rounds rounds" >&2
-timeout 900 wine "$build/bench/shell_bench.exe" startup "$startup_rounds" "$program" "$minimal" \
-  "$themed"
+echo "start-up: DateFormatCheck, the bare, the themed empty and the themed window in turn," \
+  "$startup_rounds rounds" >&2
+timeout 1200 wine "$build/bench/shell_bench.exe" startup "$startup_rounds" "$program" "$minimal" \
+  "$themed_empty" "$themed"
 echo "presses: $presses presses, then $reloads settings-change broadcasts" >&2
 timeout 900 wine "$build/bench/shell_bench.exe" presses "$presses" "$reloads" "$program"
 echo "dfcheck: start to exit beside the minimal console program, $startup_pairs pairs" >&2

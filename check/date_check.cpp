@@ -3,6 +3,7 @@
 #include <string>
 
 #include "check/date_reader.h"
+#include "settings/settings_load.h"
 
 namespace {
 
@@ -14,16 +15,20 @@ constexpr DateCheckOutcome kCannotOperate{"yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\x
 
 }  // namespace
 
-DateCheckOutcome CheckDateFormat() {
+DateCheckOutcome CheckDateFormat(const TRegionalRecords& records) {
   DateValue value;
-  return ReadCheckedText(value) ? kCanOperate : kCannotOperate;
+  return ReadCheckedText(records, value) ? kCanOperate : kCannotOperate;
 }
 
-bool ReadCheckedText(DateValue& value) {
+DateCheckOutcome CheckDateFormat() { return CheckDateFormat(LoadedRecords()); }
+
+bool ReadCheckedText(const TRegionalRecords& records, DateValue& value) {
   try {
-    value = TextToDateTime(std::string(kCheckedText));
+    value = TextToDateTime(records, std::string(kCheckedText));
     return true;
   } catch (...) {
     return false;  // whatever the failure, the format cannot be used
   }
 }
+
+bool ReadCheckedText(DateValue& value) { return ReadCheckedText(LoadedRecords(), value); }

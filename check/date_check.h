@@ -6,6 +6,7 @@
 
 #include "check/calendar.h"
 #include "check/date_value.h"
+#include "settings/regional_settings.h"
 
 enum class DialogKind { Information, Error };
 
@@ -19,10 +20,15 @@ struct DateCheckOutcome {
 inline constexpr std::string_view kCheckedText = "2017/01/01";
 inline constexpr CivilDate kCheckedTextDay{2017, 1, 1};
 
-// "yyyy/mm/dd 可以操作" with Information when the text reads, else
-// "yyyy/mm/dd 無法操作" with Error. Reads the settings as they stand; never throws.
+// "yyyy/mm/dd 可以操作" with Information when the text reads under records,
+// else "yyyy/mm/dd 無法操作" with Error. Never throws.
+DateCheckOutcome CheckDateFormat(const TRegionalRecords& records);
+// The same under the window program's records as they stand, LoadedRecords().
 DateCheckOutcome CheckDateFormat();
 
-// The value that the check's reading gives; false where it fails. The day
-// can differ from kCheckedTextDay: an era counts the year from its own start.
+// The value that the check's reading under records gives; false where it
+// fails. The day can differ from kCheckedTextDay: an era counts the year
+// from its own start.
+bool ReadCheckedText(const TRegionalRecords& records, DateValue& value);
+// The same under the window program's records, LoadedRecords().
 bool ReadCheckedText(DateValue& value);

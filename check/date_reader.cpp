@@ -5,7 +5,6 @@
 #include "base/exception.h"
 #include "check/calendar.h"
 #include "check/eras.h"
-#include "settings/regional_settings.h"
 
 namespace {
 
@@ -19,22 +18,23 @@ std::string_view EraNameBefore(const std::string& text, Cursor digit) {
   return std::string_view(text).substr(first, last - first);
 }
 
-std::int32_t EraOffsetOfPattern(const std::string& text, Cursor& pos) {
-  const std::string& pattern = RegionalSettings.DatePattern;
+std::int32_t EraOffsetOfPattern(const TRegionalRecords& records, const std::string& text,
+                                Cursor& pos) {
+  const std::string& pattern = records.RegionalSettings.DatePattern;
   if (!pattern.empty() && pattern[0] == 'g') {
-    SkipToDigit(text, pos);
-    return EraOffsetForName(EraNameBefore(text, pos));
+    SkipToDigit(records, text, pos);
+    return EraOffsetForName(records, EraNameBefore(text, pos));
   }
   // Most patterns hold no e at all: a plain byte search settles those at once.
-  if (pattern.find('e') != std::string::npos && FindAtCharBoundary(pattern, "e"))
-    return RegionalSettings.EraTable[0].YearOffset;
+  if (pattern.find('e') != std::string::npos && FindAtCharBoundary(records, pattern, "e"))
+    return records.RegionalSettings.EraTable[0].YearOffset;
   return 0;
 }
 
 // A year of at most two digits lands in the hundred years that begin
 // TwoDigitYearWindow years before now (with window 0: the current hundred).
-std::int32_t ExpandTwoDigitYear(std::int32_t year) {
-  const std::int32_t window = RegionalSettings.TwoDigitYearWindow;
+std::int32_t ExpandTwoDigitYear(const TRegionalSettings& settings, std::int32_t year) {
+  const std::int32_t window = settings.TwoDigitYearWindow;
   const std::int32_t base = std::int32_t{ThisYear()} - window;  // signed
   year += 100 * (base / 100);                                   // truncates toward zero
   if (window != 0 && year < base) year += 100;
@@ -43,10 +43,11 @@ std::int32_t ExpandTwoDigitYear(std::int32_t year) {
 
 // The rest of a date written with a weekday name (or other words) after it,
 // up to a time that begins with a mark for before or after noon.
-void SkipWordsAfterDate(const std::string& text, Cursor& pos) {
-  const std::string& timePattern = RegionalSettings.TimePattern;
+void SkipWordsAfterDate(const TRegionalRecords& records, const std::string& text, Cursor& pos) {
+  const TRegionalSettings& settings = records.RegionalSettings;
+  const std::string& timePattern = settings.TimePattern;
   if (!timePattern.empty() && IsDigit(timePattern[0])) {
-    SkipToDigit(text, pos);
+    SkipToDigit(records, text, pos);
     return;
   }
   auto markFollows = [&](const std::string& mark) {
@@ -55,18 +56,16 @@ void SkipWordsAfterDate(const std::string& text, Cursor& pos) {
   for (;;) {
     while (!AtEnd(text, pos) && text[pos] != ' ') ++pos;
     SkipSpaces(text, pos);
-    if (AtEnd(text, pos) || markFollows(RegionalSettings.AmText) ||
-        markFollows(RegionalSettings.PmText))
+    if (AtEnd(text, pos) || markFollows(settings.AmText) || markFollows(settings.PmText))
       return;
   }
 }
 
 enum class Noon { None, Before, After };
 
-Noon MatchNoonMark(const std::string& text, Cursor& pos) {
-  if (MatchText(text, pos, RegionalSettings.AmText) || MatchText(text, pos, "AM"))
-    return Noon::Before;
-  if (MatchText(text, pos, RegionalSettings.PmText) || MatchText(text, pos, "PM"))
+Noon MatchNoonMark(const TRegionalSettings& settings, const std::string& text, Cursor& pos) {
+  if (MatchText(text, pos, settings.AmText) || MatchText(text, pos, "AM")) return Noon::Before;
+  if (MatchText(text, pos, settings.PmText) || MatchText(text, pos, "PM"))
     return Noon::After;
   return Noon::None;
 }
@@ -89,10 +88,12 @@ DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
   return FieldOrderNamedBy(pattern).value_or(DateFieldOrder::MonthDayYear);
 }
 
-bool ReadDatePart(const std::string& text, Cursor& pos, DateValue& date) {
-  const DateFieldOrder order = DateFieldOrderOf(RegionalSettings.DatePattern);
-  const std::int32_t eraOffset = EraOffsetOfPattern(text, pos);
-  const char sep = RegionalSettings.DateSep;
+bool ReadDatePart(const TRegionalRecords& records, const std::string& text, Cursor& pos,
+                  DateValue& date) {
+  const TRegionalSettings& settings = records.RegionalSettings;
+  const DateFieldOrder order = DateFieldOrderOf(settings.DatePattern);
+  const std::int32_t eraOffset = EraOffsetOfPattern(records, text, pos);
+  const char sep = settings.DateSep;
 
   std::uint16_t n1, n2, n3;
   std::uint8_t l1, l2, l3;
@@ -110,9 +111,9 @@ bool ReadDatePart(const std::string& text, Cursor& pos, DateValue& date) {
       case DateFieldOrder::YearMonthDay: year = n1, yearDigits = l1, month = n2, day = n3; break;
     }
     if (eraOffset > 0)
-      year = YearFromEra(year, eraOffset);
+      year = YearFromEra(records, year, eraOffset);
     else if (yearDigits <= 2)  // the count comes from the text, never the pattern
-      year = ExpandTwoDigitYear(year);
+      year = ExpandTwoDigitYear(settings, year);
   } else {
     year = ThisYear();
     if (order == DateFieldOrder::DayMonthYear)
@@ -123,13 +124,15 @@ bool ReadDatePart(const std::string& text, Cursor& pos, DateValue& date) {
 
   MatchChar(text, pos, sep);  // one separator after the date is allowed
   SkipSpaces(text, pos);
-  if (SystemLocale.DbcsEnabled && RegionalSettings.DatePattern.find("ddd") != std::string::npos)
-    SkipWordsAfterDate(text, pos);
+  if (records.SystemLocale.DbcsEnabled && settings.DatePattern.find("ddd") != std::string::npos)
+    SkipWordsAfterDate(records, text, pos);
   return MakeDateValue(year, month, day, date);
 }
 
-bool ReadTimePart(const std::string& text, Cursor& pos, DateValue& time) {
-  Noon noon = MatchNoonMark(text, pos);
+bool ReadTimePart(const TRegionalRecords& records, const std::string& text, Cursor& pos,
+                  DateValue& time) {
+  const TRegionalSettings& settings = records.RegionalSettings;
+  Noon noon = MatchNoonMark(settings, text, pos);
   if (noon != Noon::None) SkipSpaces(text, pos);
 
   std::uint16_t hour, minute = 0, second = 0, millisecond = 0;
@@ -137,14 +140,13 @@ bool ReadTimePart(const std::string& text, Cursor& pos, DateValue& time) {
   if (!ReadNumber(text, pos, hour, digits)) return false;
   // Each separator is tried whether or not the one before was found, so
   // milliseconds may follow the hour or the minutes directly.
-  if (MatchChar(text, pos, RegionalSettings.TimeSep) && !ReadNumber(text, pos, minute, digits))
+  if (MatchChar(text, pos, settings.TimeSep) && !ReadNumber(text, pos, minute, digits))
     return false;
-  if (MatchChar(text, pos, RegionalSettings.TimeSep) && !ReadNumber(text, pos, second, digits))
+  if (MatchChar(text, pos, settings.TimeSep) && !ReadNumber(text, pos, second, digits))
     return false;
-  if (MatchChar(text, pos, RegionalSettings.DecimalSep) &&
-      !ReadNumber(text, pos, millisecond, digits))
+  if (MatchChar(text, pos, settings.DecimalSep) && !ReadNumber(text, pos, millisecond, digits))
     return false;
-  if (noon == Noon::None) noon = MatchNoonMark(text, pos);
+  if (noon == Noon::None) noon = MatchNoonMark(settings, text, pos);
 
   std::int32_t hours = hour;
   if (noon != Noon::None) {
@@ -156,25 +158,27 @@ bool ReadTimePart(const std::string& text, Cursor& pos, DateValue& time) {
   return MakeTimeValue(hours, minute, second, millisecond, time);
 }
 
-bool ReadTimeOnly(const std::string& text, DateValue& time) {
+bool ReadTimeOnly(const TRegionalRecords& records, const std::string& text, DateValue& time) {
   Cursor pos = 0;
-  return ReadTimePart(text, pos, time) && AtEnd(text, pos);
+  return ReadTimePart(records, text, pos, time) && AtEnd(text, pos);
 }
 
-bool TryTextToDateTime(const std::string& text, DateValue& value) {
+bool TryTextToDateTime(const TRegionalRecords& records, const std::string& text,
+                       DateValue& value) {
   Cursor pos = 0;
   DateValue date = 0;
   DateValue time = 0;
-  if (ReadDatePart(text, pos, date) && (AtEnd(text, pos) || ReadTimePart(text, pos, time))) {
+  if (ReadDatePart(records, text, pos, date) &&
+      (AtEnd(text, pos) || ReadTimePart(records, text, pos, time))) {
     value = date >= 0 ? date + time : date - time;
     return true;
   }
-  return ReadTimeOnly(text, value);
+  return ReadTimeOnly(records, text, value);
 }
 
-DateValue TextToDateTime(const std::string& text) {
+DateValue TextToDateTime(const TRegionalRecords& records, const std::string& text) {
   DateValue value;
-  if (!TryTextToDateTime(text, value))
+  if (!TryTextToDateTime(records, text, value))
     throw EConvertError("'" + text + "' is not a valid date and time");
   return value;
 }

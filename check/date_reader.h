@@ -3,10 +3,12 @@
 // The reader takes three things from DatePattern (the order of day, month and
 // year; whether years count in an era; whether a weekday name may follow the
 // date) and otherwise accepts numbers separated by DateSep and TimeSep, with
-// spaces passed over. Settings are read afresh at every call.
+// spaces passed over. Each reading reads the records it is given.
 //
-//   RegionalSettings.DatePattern = "yyyy/MM/dd"; RegionalSettings.DateSep = '/';
-//   TryTextToDateTime("2017/01/01", value);   // true, value == 42736
+//   TRegionalRecords records;
+//   records.RegionalSettings.DatePattern = "yyyy/MM/dd";
+//   records.RegionalSettings.DateSep = '/';
+//   TryTextToDateTime(records, "2017/01/01", value);   // true, value == 42736
 #pragma once
 
 #include <optional>
@@ -14,6 +16,7 @@
 
 #include "check/date_value.h"
 #include "check/text_scan.h"
+#include "settings/regional_settings.h"
 
 enum class DateFieldOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 
@@ -24,13 +27,16 @@ std::optional<DateFieldOrder> FieldOrderNamedBy(const std::string& pattern);
 DateFieldOrder DateFieldOrderOf(const std::string& pattern);
 
 // The date at the head of text (the cursor at its start), in whole days.
-bool ReadDatePart(const std::string& text, Cursor& pos, DateValue& date);
+bool ReadDatePart(const TRegionalRecords& records, const std::string& text, Cursor& pos,
+                  DateValue& date);
 // A time of day at the cursor, as a fraction of a day.
-bool ReadTimePart(const std::string& text, Cursor& pos, DateValue& time);
+bool ReadTimePart(const TRegionalRecords& records, const std::string& text, Cursor& pos,
+                  DateValue& time);
 // The whole text read as a time alone.
-bool ReadTimeOnly(const std::string& text, DateValue& time);
+bool ReadTimeOnly(const TRegionalRecords& records, const std::string& text, DateValue& time);
 
 // A date, a time, or a date and a time. value is meaningful only on true.
-bool TryTextToDateTime(const std::string& text, DateValue& value);
+bool TryTextToDateTime(const TRegionalRecords& records, const std::string& text,
+                       DateValue& value);
 // As TryTextToDateTime; throws EConvertError when the text does not read.
-DateValue TextToDateTime(const std::string& text);
+DateValue TextToDateTime(const TRegionalRecords& records, const std::string& text);

@@ -2,19 +2,18 @@
 
 #include "check/calendar.h"
 #include "check/text_scan.h"
-#include "settings/regional_settings.h"
 
-std::int32_t EraOffsetForName(std::string_view name) {
-  for (const TEraEntry& era : RegionalSettings.EraTable) {
+std::int32_t EraOffsetForName(const TRegionalRecords& records, std::string_view name) {
+  for (const TEraEntry& era : records.RegionalSettings.EraTable) {
     if (era.Name.empty()) break;
-    if (FindAtCharBoundary(era.Name, name)) return era.YearOffset;
+    if (FindAtCharBoundary(records, era.Name, name)) return era.YearOffset;
   }
   return 0;
 }
 
-std::int32_t YearFromEra(std::int32_t year, std::int32_t offset) {
+std::int32_t YearFromEra(const TRegionalRecords& records, std::int32_t year, std::int32_t offset) {
   std::int64_t result = year;  // wide: an offset near the 32-bit limit must not wrap
-  if (SystemLocale.PrimaryLanguage == language::kKorean) {
+  if (records.SystemLocale.PrimaryLanguage == language::kKorean) {
     if (year <= 99) result += 100 * ((std::int64_t{ThisYear()} + offset) / 100);
     result -= offset;
   } else {

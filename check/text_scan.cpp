@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "settings/regional_settings.h"
 
 bool MatchText(const std::string& text, Cursor& pos, std::string_view word) {
   if (word.empty()) return false;
@@ -14,31 +13,33 @@ bool MatchText(const std::string& text, Cursor& pos, std::string_view word) {
   return true;
 }
 
-void SkipToDigit(const std::string& text, Cursor& pos) {
+void SkipToDigit(const TRegionalRecords& records, const std::string& text, Cursor& pos) {
   while (!AtEnd(text, pos) && !IsDigit(text[pos])) {
-    if (IsLeadByte(LeadByteSet, text[pos]))
-      pos = NextCharPos(text, pos);
+    if (IsLeadByte(records.LeadByteSet, text[pos]))
+      pos = NextCharPos(records, text, pos);
     else
       ++pos;
   }
 }
 
-Cursor NextCharPos(const std::string& text, Cursor pos) {
-  if (SystemLocale.DbcsEnabled && IsLeadByte(LeadByteSet, text[pos])) {
+Cursor NextCharPos(const TRegionalRecords& records, const std::string& text, Cursor pos) {
+  if (records.SystemLocale.DbcsEnabled && IsLeadByte(records.LeadByteSet, text[pos])) {
     // The system answers 0 at a NUL byte: never stand still on one.
     return pos + std::max<std::size_t>(1, platform::Current().CharLength(text, pos));
   }
   return pos + 1;
 }
 
-std::optional<std::size_t> FindAtCharBoundary(std::string_view haystack, std::string_view needle) {
+std::optional<std::size_t> FindAtCharBoundary(const TRegionalRecords& records,
+                                              std::string_view haystack, std::string_view needle) {
   if (haystack.empty() || needle.empty()) return std::nullopt;
   for (std::size_t p = haystack.find(needle); p != std::string_view::npos;
        p = haystack.find(needle, p + 1)) {
-    if (!SystemLocale.DbcsEnabled) return p;
+    if (!records.SystemLocale.DbcsEnabled) return p;
     // An odd run of lead bytes just before p makes p the second byte of a character.
     std::size_t leadBytesBefore = 0;
-    while (leadBytesBefore < p && IsLeadByte(LeadByteSet, haystack[p - leadBytesBefore - 1]))
+    while (leadBytesBefore < p &&
+           IsLeadByte(records.LeadByteSet, haystack[p - leadBytesBefore - 1]))
       ++leadBytesBefore;
     if (leadBytesBefore % 2 == 0) return p;
   }

@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
+#include "settings/regional_settings.h"
+
 // A byte index into the text, from 0; at the end when >= text.size().
 using Cursor = std::size_t;
 
 inline bool AtEnd(const std::string& text, Cursor pos) { return pos >= text.size(); }
-// The bytes 48 to 57 only: no sign, no other digit forms.
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Passes over spaces (byte 32 only: tabs are not spaces).
 inline void SkipSpaces(const std::string& text, Cursor& pos);
@@ -27,14 +28,18 @@ inline bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& valu
 inline bool MatchChar(const std::string& text, Cursor& pos, char c);
 // word after spaces, case ignored; an empty word fails at once.
 bool MatchText(const std::string& text, Cursor& pos, std::string_view word);
-// Passes over everything up to the next digit, a double-byte character whole.
-void SkipToDigit(const std::string& text, Cursor& pos);
 
+// Double-byte characters are those of the records' locale facts, SystemLocale
+// and LeadByteSet.
+
+// Passes over everything up to the next digit, a double-byte character whole.
+void SkipToDigit(const TRegionalRecords& records, const std::string& text, Cursor& pos);
 // The index of the character after the one at pos.
-Cursor NextCharPos(const std::string& text, Cursor pos);
+Cursor NextCharPos(const TRegionalRecords& records, const std::string& text, Cursor pos);
 // The first index of needle in haystack (case counts) that is not the second
 // byte of a double-byte character; none for an empty text.
-std::optional<std::size_t> FindAtCharBoundary(std::string_view haystack, std::string_view needle);
+std::optional<std::size_t> FindAtCharBoundary(const TRegionalRecords& records,
+                                              std::string_view haystack, std::string_view needle);
 // The system's case-blind comparison under the user's default locale.
 bool SameTextNoCase(std::string_view a, std::string_view b);
 

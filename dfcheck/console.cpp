@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/win32/text_convert.h"
+#include "platform/text_convert.h"
 
 namespace dfcheck {
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint32_t kLocaleName = 0x5C;  // LOCALE_SNAME
+using platform::kLocaleName;  // LOCALE_SNAME
 
 // Puts the records back as they were, whatever a trial did to them.
 class KeptRecords {

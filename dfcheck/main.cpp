@@ -8,7 +8,7 @@
 #include "dfcheck/console.h"
 #include "dfcheck/run.h"
 #include "dfcheck/windows_host.h"
-#include "ui/win32/text_convert.h"
+#include "platform/text_convert.h"
 
 int wmain(int argc, wchar_t** argv) {
   dfcheck::Output output;

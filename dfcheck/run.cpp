@@ -170,7 +170,6 @@ Output Run(const std::vector<std::string>& args, Host& host) {
     return output;
   }
 
-  DeterminePlatformId();
   LoadRegionalSettings();
   switch (arguments->action) {
     case Action::Fix:

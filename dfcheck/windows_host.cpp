@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/system_dll.h"
-#include "ui/win32/text_convert.h"
+#include "platform/text_convert.h"
 
 extern "C" {
 NTSTATUS NTAPI NtOpenProcessToken(HANDLE process, ACCESS_MASK access, HANDLE* token);

@@ -26,12 +26,17 @@ bool IsYearFirstPattern(const std::string& pattern) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FakeLocale locale;
-  StartLoadCase(data, size, locale);
+  ParseLoadInput(data, size, locale);
+  // The diagnosis works on the window program's records: each input starts
+  // them as a process does, so that none depends on the one before.
+  RegionalSettings = {};
+  SystemLocale = {};
+  LeadByteSet = {};
   LoadRegionalSettings();
 
-  const Records loaded = CurrentRecords();
+  const TRegionalRecords loaded = LoadedRecords();
   const Diagnosis diagnosis = Diagnose(false);
-  FuzzCheck(CurrentRecords() == loaded, "the diagnosis leaves the records as they were");
+  FuzzCheck(LoadedRecords() == loaded, "the diagnosis leaves the records as they were");
   FuzzCheck(diagnosis.outcome.kind == CheckDateFormat().kind, "the outcome is the check's");
   if (diagnosis.outcome.kind == DialogKind::Error) {
     FuzzCheck(diagnosis.suggestion.has_value(), "an Error comes with a suggestion");
@@ -42,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const Diagnosis strict = Diagnose(true);
-  FuzzCheck(CurrentRecords() == loaded, "the strict diagnosis leaves the records as they were");
+  FuzzCheck(LoadedRecords() == loaded, "the strict diagnosis leaves the records as they were");
   FuzzCheck(strict.outcome.kind == diagnosis.outcome.kind && strict.readsAs == diagnosis.readsAs,
             "strictness changes neither the outcome nor the day read");
   if (Passes(strict))

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "settings/locale_facts.h"
 #include "tests/crosscheck/case_lines.h"
 
 namespace {
@@ -30,7 +29,7 @@ LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale) {
     std::string_view rest;
     const std::string_view first = FirstWord(value, rest);
     if (key == "platform") {
-      ParseNumber(value, c.platformId);
+      ParseNumber(value, locale.platformId);
     } else if (key == "threadlocale") {
       ParseNumber(value, locale.threadLocale, 0, 0xFFFFFFFF, 16);
     } else if (key == "userlocale") {
@@ -72,13 +71,6 @@ LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale) {
   return c;
 }
 
-LoadCase StartLoadCase(const std::uint8_t* data, std::size_t size, FakeLocale& locale) {
-  const LoadCase c = ParseLoadCase(std::string_view(reinterpret_cast<const char*>(data), size), locale);
-  RegionalSettings = TRegionalSettings{};
-  SystemLocale = TSystemLocale{};
-  LeadByteSet.reset();
-  Win32Platform = c.platformId;
-  return c;
+LoadCase ParseLoadInput(const std::uint8_t* data, std::size_t size, FakeLocale& locale) {
+  return ParseLoadCase(std::string_view(reinterpret_cast<const char*>(data), size), locale);
 }
-
-Records CurrentRecords() { return {RegionalSettings, SystemLocale, LeadByteSet}; }

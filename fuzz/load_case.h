@@ -2,10 +2,10 @@
 // national-language calls answers. Same line format as the reading cases
 // (tests/crosscheck/case_lines.h); whatever a case leaves out is unanswered.
 //
-//   platform 2              Win32Platform (2: the NT family)
+//   platform 2              GetVersionExA's platform id (2: the NT family)
 //   threadlocale 0404       GetThreadLocale, hex
 //   userlocale 0411         the thread's locale after SetThreadLocale(LOCALE_USER_DEFAULT)
-//   reload 1                run ReloadRegionalSettings instead of LoadRegionalSettings
+//   reload 1                run ReloadRegionalRecords instead of LoadRegionalRecords
 //   acp 950                 GetACP
 //   item 1F yyyy/M/d        GetLocaleInfoA of item 0x1F; the text ends at a NUL
 //   codepage 950 81-FE      GetCPInfo: up to six (first-last) pairs, hex
@@ -20,11 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "settings/regional_settings.h"
 #include "tests/support/fake_locale.h"
 
 struct LoadCase {
-  std::uint32_t platformId = 2;
   bool reload = false;
   std::map<std::uint32_t, std::string> items;  // as answered, for the checks
 };
@@ -32,15 +30,5 @@ struct LoadCase {
 // Fills locale with the case's answers.
 LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale);
 
-// A fuzz input as a case in locale, with the records and the platform id put
-// back as the process starts them, so that no input depends on the one before.
-LoadCase StartLoadCase(const std::uint8_t* data, std::size_t size, FakeLocale& locale);
-
-// The three records as they stand, to compare.
-struct Records {
-  TRegionalSettings settings;
-  TSystemLocale locale;
-  TLeadByteSet leadBytes;
-  bool operator==(const Records&) const = default;
-};
-Records CurrentRecords();
+// A fuzz input as a case in locale.
+LoadCase ParseLoadInput(const std::uint8_t* data, std::size_t size, FakeLocale& locale);

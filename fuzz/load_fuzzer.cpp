@@ -35,48 +35,50 @@ char CharAnswer(const LoadCase& c, std::uint32_t item, char fallback) {
 }
 
 // loadLocale: the thread's locale that the load ran under.
-void CheckRecords(const LoadCase& c, platform::LocaleId loadLocale) {
-  FuzzCheck(LeadByteSet.none() || SystemLocale.DbcsEnabled,
+void CheckRecords(const LoadCase& c, const FakeLocale& locale, platform::LocaleId loadLocale,
+                  const TRegionalRecords& records) {
+  FuzzCheck(records.PlatformId == locale.platformId, "the load asks the platform id");
+  FuzzCheck(records.LeadByteSet.none() || records.SystemLocale.DbcsEnabled,
             "LeadByteSet is non-empty only when DbcsEnabled");
-  FuzzCheck(RegionalSettings.TwoDigitYearWindow == 50, "TwoDigitYearWindow stays 50");
-  FuzzCheck(SystemLocale.LocaleId == (loadLocale != 0 ? loadLocale : 0x0409),
+  FuzzCheck(records.RegionalSettings.TwoDigitYearWindow == 50, "TwoDigitYearWindow stays 50");
+  FuzzCheck(records.SystemLocale.LocaleId == (loadLocale != 0 ? loadLocale : 0x0409),
             "LocaleId is the thread's locale, 1033 for none");
-  FuzzCheck(SystemLocale.PrimaryLanguage ==
+  FuzzCheck(records.SystemLocale.PrimaryLanguage ==
                 ((loadLocale & 0xFFFF) != 0 ? static_cast<std::int32_t>(loadLocale & 0x3FF) : 9),
             "PrimaryLanguage is the low 10 bits of the locale, 9 for no language part");
-  if (c.platformId == platform::kPlatformWin32Nt) {
-    FuzzCheck(SystemLocale.DbcsEnabled == LeadByteSet.any(),
+  if (locale.platformId == platform::kPlatformWin32Nt) {
+    FuzzCheck(records.SystemLocale.DbcsEnabled == records.LeadByteSet.any(),
               "on the NT family DbcsEnabled is set exactly when there are lead bytes");
-    FuzzCheck(!(SystemLocale.DbcsEnabled && SystemLocale.MidEastEnabled),
+    FuzzCheck(!(records.SystemLocale.DbcsEnabled && records.SystemLocale.MidEastEnabled),
               "on the NT family a double-byte locale is not right to left");
-    FuzzCheck(!IsWesternLanguage(SystemLocale.PrimaryLanguage) ||
-                  !(SystemLocale.DbcsEnabled || SystemLocale.MidEastEnabled),
+    FuzzCheck(!IsWesternLanguage(records.SystemLocale.PrimaryLanguage) ||
+                  !(records.SystemLocale.DbcsEnabled || records.SystemLocale.MidEastEnabled),
               "on the NT family a western language sets neither flag");
   }
 
-  FuzzCheck(RegionalSettings.DecimalSep == CharAnswer(c, 0x0E, '.'),
+  FuzzCheck(records.RegionalSettings.DecimalSep == CharAnswer(c, 0x0E, '.'),
             "DecimalSep is the locale's one byte, NUL or the fall-back");
-  FuzzCheck(RegionalSettings.DateSep == CharAnswer(c, 0x1D, '/'),
+  FuzzCheck(records.RegionalSettings.DateSep == CharAnswer(c, 0x1D, '/'),
             "DateSep is the locale's one byte, NUL or the fall-back");
-  FuzzCheck(RegionalSettings.TimeSep == CharAnswer(c, 0x1E, ':'),
+  FuzzCheck(records.RegionalSettings.TimeSep == CharAnswer(c, 0x1E, ':'),
             "TimeSep is the locale's one byte, NUL or the fall-back");
-  FuzzCheck(RegionalSettings.AmText == TextAnswer(c, 0x28).value_or("am"),
+  FuzzCheck(records.RegionalSettings.AmText == TextAnswer(c, 0x28).value_or("am"),
             "AmText is the locale's text or the fall-back");
-  FuzzCheck(RegionalSettings.PmText == TextAnswer(c, 0x29).value_or("pm"),
+  FuzzCheck(records.RegionalSettings.PmText == TextAnswer(c, 0x29).value_or("pm"),
             "PmText is the locale's text or the fall-back");
   // Only era names (g) are ever taken out of a pattern.
   const std::string pattern = TextAnswer(c, 0x1F).value_or("m/d/yy");
-  FuzzCheck(!RegionalSettings.DatePattern.empty() ||
+  FuzzCheck(!records.RegionalSettings.DatePattern.empty() ||
                 pattern.find_first_not_of("gG") == std::string::npos,
             "DatePattern is empty only when the locale's pattern holds nothing but g");
 
   static const std::string kTimePatterns[] = {"h:mm",      "hh:mm",      "h:mm AMPM",
                                               "hh:mm AMPM", "AMPM h:mm", "AMPM hh:mm"};
   FuzzCheck(std::find(std::begin(kTimePatterns), std::end(kTimePatterns),
-                      RegionalSettings.TimePattern) != std::end(kTimePatterns),
+                      records.RegionalSettings.TimePattern) != std::end(kTimePatterns),
             "TimePattern is an hour part, :mm and a mark position");
 
-  const auto& eras = RegionalSettings.EraTable;
+  const auto& eras = records.RegionalSettings.EraTable;
   const auto firstUnnamed = std::find_if(eras.begin(), eras.end(),
                                          [](const TEraEntry& era) { return era.Name.empty(); });
   FuzzCheck(std::all_of(firstUnnamed, eras.end(),
@@ -88,13 +90,11 @@ void CheckRecords(const LoadCase& c, platform::LocaleId loadLocale) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FakeLocale locale;
-  const LoadCase c = StartLoadCase(data, size, locale);
+  const LoadCase c = ParseLoadInput(data, size, locale);
 
-  const auto load = c.reload ? ReloadRegionalSettings : LoadRegionalSettings;
-  load();
-  CheckRecords(c, locale.threadLocale);
-  const Records first = CurrentRecords();
-  load();
-  FuzzCheck(CurrentRecords() == first, "a second load leaves the same records");
+  const auto load = c.reload ? ReloadRegionalRecords : LoadRegionalRecords;
+  const TRegionalRecords first = load(locale, TRegionalRecords{});
+  CheckRecords(c, locale, locale.threadLocale, first);
+  FuzzCheck(load(locale, first) == first, "a second load leaves the same records");
   return 0;
 }

@@ -48,17 +48,17 @@ void CheckDateValue(DateValue value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ReadingCase readingCase =
       ParseReadingCase(std::string_view(reinterpret_cast<const char*>(data), size));
-  InstallSettings(readingCase);
+  const TRegionalRecords& records = readingCase.records;
   FixedYear year(readingCase.year);
 
   DateValue first = 0;
   DateValue second = 0;
-  const bool ok = TryTextToDateTime(readingCase.text, first);
-  FuzzCheck(TryTextToDateTime(readingCase.text, second) == ok, "the same answer twice");
+  const bool ok = TryTextToDateTime(records, readingCase.text, first);
+  FuzzCheck(TryTextToDateTime(records, readingCase.text, second) == ok, "the same answer twice");
   if (!ok) {
     bool threw = false;
     try {
-      TextToDateTime(readingCase.text);
+      TextToDateTime(records, readingCase.text);
     } catch (const EConvertError& error) {
       threw = error.Message() == "'" + readingCase.text + "' is not a valid date and time";
     }
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FuzzCheck(Bits(first) == Bits(second), "the same value twice, bit for bit");
   CheckDateValue(first);
-  FuzzCheck(Bits(TextToDateTime(readingCase.text)) == Bits(first),
+  FuzzCheck(Bits(TextToDateTime(records, readingCase.text)) == Bits(first),
             "TextToDateTime returns what TryTextToDateTime gives");
   return 0;
 }

@@ -17,15 +17,20 @@ namespace platform {
 using LocaleId = std::uint32_t;                  // LCID
 inline constexpr LocaleId kLocaleUserDefault = 0x0400;  // LOCALE_USER_DEFAULT
 
-// Lead-byte ranges of a code page as GetCPInfo gives them: up to six
-// (first, last) pairs, the list ended by a pair of zero bytes.
 // Windows constants of the calls below, defined once for every caller.
 inline constexpr std::uint32_t kPlatformWin32Nt = 2;  // VER_PLATFORM_WIN32_NT, a PlatformId
 inline constexpr std::uint32_t kCtType2 = 2;          // CT_CTYPE2, a GetStringTypeExA infoType
 inline constexpr std::uint16_t kC2RightToLeft = 2;    // C2_RIGHTTOLEFT, a CT_CTYPE2 type
 inline constexpr int kSmDbcsEnabled = 42;             // SM_DBCSENABLED
 inline constexpr int kSmMidEastEnabled = 74;          // SM_MIDEASTENABLED
+inline constexpr std::uint32_t kLocaleName = 0x5C;    // LOCALE_SNAME, a GetLocaleInfoA item: "en-US"
 
+// The code page of the program's own texts (Traditional Chinese): the
+// check's messages and the window's title are held in it.
+inline constexpr std::uint32_t kTraditionalChineseCodePage = 950;
+
+// Lead-byte ranges of a code page as GetCPInfo gives them: up to six
+// (first, last) pairs, the list ended by a pair of zero bytes.
 struct CodePageLeadBytes {
   std::uint8_t ranges[12] = {};
 };

@@ -2,19 +2,18 @@
 // every fall-back of the settings load applies.
 #include <ctime>
 
+#include "base/ascii.h"
 #include "platform/platform.h"
 
 namespace platform {
 namespace {
-
-char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 class PortablePlatform final : public Platform {
  public:
   bool SameTextIgnoringCase(std::string_view a, std::string_view b) override {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-      if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+      if (FoldCase(a[i]) != FoldCase(b[i])) return false;
     return true;
   }
 

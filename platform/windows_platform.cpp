@@ -75,11 +75,14 @@ class WindowsPlatform final : public Platform {
     return getSystemMetrics != nullptr ? getSystemMetrics(index) : 0;
   }
 
+  // Asked once: the system's version stays what it is while the process runs.
   std::uint32_t PlatformId() override {
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    if (!::GetVersionExA(&version)) return 0;
-    return version.dwPlatformId;
+    static const std::uint32_t id = [] {
+      OSVERSIONINFOA version = {};
+      version.dwOSVersionInfoSize = sizeof version;
+      return ::GetVersionExA(&version) ? version.dwPlatformId : 0;
+    }();
+    return id;
   }
 };
 

@@ -4,14 +4,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "settings/calendars.h"
 #include "settings/locale_items.h"
-#include "settings/regional_settings.h"
+#include "settings/settings_load.h"
 
 namespace {
-
-// Case is folded for a to z alone, never by the locale.
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool StartsWithFolded(const std::string& text, std::size_t pos, std::string_view letters) {
   if (text.size() - pos < letters.size()) return false;
@@ -22,12 +20,14 @@ bool StartsWithFolded(const std::string& text, std::size_t pos, std::string_view
 
 // The byte length of the double-byte character at pos, as the system
 // measures it, kept within the pattern.
-std::size_t CharacterLength(const std::string& pattern, std::size_t pos) {
-  const std::size_t length = platform::Current().CharLength(pattern, pos);
+std::size_t CharacterLength(platform::Platform& system, const std::string& pattern,
+                            std::size_t pos) {
+  const std::size_t length = system.CharLength(pattern, pos);
   return std::clamp<std::size_t>(length, 1, pattern.size() - pos);
 }
 
-std::string RewriteForEraCalendar(const std::string& pattern) {
+std::string RewriteForEraCalendar(platform::Platform& system, const TLeadByteSet& leadBytes,
+                                  const std::string& pattern) {
   struct Rule {
     std::string_view letters;
     std::string_view replacement;
@@ -37,8 +37,8 @@ std::string RewriteForEraCalendar(const std::string& pattern) {
   std::string result;
   std::size_t pos = 0;
   while (pos < pattern.size()) {
-    if (IsLeadByte(LeadByteSet, pattern[pos])) {
-      const std::size_t length = CharacterLength(pattern, pos);
+    if (IsLeadByte(leadBytes, pattern[pos])) {
+      const std::size_t length = CharacterLength(system, pattern, pos);
       result.append(pattern, pos, length);
       pos += length;
       continue;
@@ -56,11 +56,11 @@ std::string RewriteForEraCalendar(const std::string& pattern) {
   return result;
 }
 
-std::string WithoutEraNames(const std::string& pattern) {
+std::string WithoutEraNames(const TLeadByteSet& leadBytes, const std::string& pattern) {
   std::string result;
   for (std::size_t pos = 0; pos < pattern.size(); ++pos) {
     const char c = pattern[pos];
-    if (IsLeadByte(LeadByteSet, c)) {
+    if (IsLeadByte(leadBytes, c)) {
       result += c;
       if (pos + 1 < pattern.size()) result += pattern[++pos];
     } else if (c != 'g' && c != 'G') {
@@ -72,13 +72,19 @@ std::string WithoutEraNames(const std::string& pattern) {
 
 }  // namespace
 
-std::string RewriteDatePattern(const std::string& pattern) {
-  const std::int32_t calendarType = LocaleNumber(platform::Current().GetThreadLocale(),
+std::string RewriteDatePattern(platform::Platform& system, const TRegionalRecords& records,
+                               const std::string& pattern) {
+  const std::int32_t calendarType = LocaleNumber(system, system.GetThreadLocale(),
                                                  locale_item::kCalendarType, kCalendarGregorian);
-  if (IsEraCalendar(calendarType)) return RewriteForEraCalendar(pattern);
-  const std::int32_t primary = SystemLocale.PrimaryLanguage;
+  if (IsEraCalendar(calendarType))
+    return RewriteForEraCalendar(system, records.LeadByteSet, pattern);
+  const std::int32_t primary = records.SystemLocale.PrimaryLanguage;
   if (primary == language::kChinese || primary == language::kJapanese ||
       primary == language::kKorean)
-    return WithoutEraNames(pattern);
+    return WithoutEraNames(records.LeadByteSet, pattern);
   return pattern;
+}
+
+std::string RewriteDatePattern(const std::string& pattern) {
+  return RewriteDatePattern(platform::Current(), LoadedRecords(), pattern);
 }

@@ -4,7 +4,6 @@
 
 #include "settings/calendars.h"
 #include "settings/locale_items.h"
-#include "settings/regional_settings.h"
 
 namespace {
 
@@ -13,10 +12,10 @@ constexpr std::int32_t kNoOffset = -1;
 // Each value goes to the first entry still free, until none is: then the
 // enumeration ends.
 template <typename IsFree, typename Take>
-void EnumerateIntoFreeEntries(platform::LocaleId locale, std::int32_t calendar,
+void EnumerateIntoFreeEntries(platform::Platform& system, TEraTable& table,
+                              platform::LocaleId locale, std::int32_t calendar,
                               std::uint32_t calType, IsFree isFree, Take take) {
-  auto& table = RegionalSettings.EraTable;
-  platform::Current().EnumCalendarInfoA(
+  system.EnumCalendarInfoA(
       [&](const char* value) {
         const auto entry = std::find_if(table.begin(), table.end(), isFree);
         if (entry == table.end()) return false;
@@ -28,20 +27,21 @@ void EnumerateIntoFreeEntries(platform::LocaleId locale, std::int32_t calendar,
 
 }  // namespace
 
-void LoadEraTable() {
-  const platform::LocaleId locale = platform::Current().GetThreadLocale();
+void LoadEraTable(platform::Platform& system, TEraTable& table) {
+  const platform::LocaleId locale = system.GetThreadLocale();
   const std::int32_t calendar =
-      LocaleNumber(locale, locale_item::kOptionalCalendar, kCalendarGregorian);
+      LocaleNumber(system, locale, locale_item::kOptionalCalendar, kCalendarGregorian);
   if (!IsEraCalendar(calendar)) return;
 
-  for (TEraEntry& entry : RegionalSettings.EraTable) entry.Name.clear();
+  for (TEraEntry& entry : table) entry.Name.clear();
   EnumerateIntoFreeEntries(
-      locale, calendar, kCalEraString, [](const TEraEntry& entry) { return entry.Name.empty(); },
+      system, table, locale, calendar, kCalEraString,
+      [](const TEraEntry& entry) { return entry.Name.empty(); },
       [](TEraEntry& entry, const char* name) { entry.Name = name; });
 
-  for (TEraEntry& entry : RegionalSettings.EraTable) entry.YearOffset = kNoOffset;
+  for (TEraEntry& entry : table) entry.YearOffset = kNoOffset;
   EnumerateIntoFreeEntries(
-      locale, calendar, kCalYearOffsetRange,
+      system, table, locale, calendar, kCalYearOffsetRange,
       [](const TEraEntry& entry) { return entry.YearOffset == kNoOffset; },
       [](TEraEntry& entry, const char* offset) { entry.YearOffset = IntOrDefault(offset, 0); });
 }

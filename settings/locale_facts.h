@@ -5,23 +5,25 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "settings/regional_settings.h"
 
-// The platform id of the running system (2: the NT family), set once at
-// start-up by DeterminePlatformId before the first load; 0 until then.
-extern std::uint32_t Win32Platform;
-void DeterminePlatformId();
-
-// Fills SystemLocale and LeadByteSet from the thread's locale, by the NT
-// family's rules when Win32Platform is platform::kPlatformWin32Nt, else by
-// the system metrics.
-void LoadLocaleFacts();
+// Fills records.SystemLocale and records.LeadByteSet from the thread's
+// locale, by the NT family's rules when platformId is
+// platform::kPlatformWin32Nt, else by the system metrics.
+void LoadLocaleFacts(platform::Platform& system, std::uint32_t platformId,
+                     TRegionalRecords& records);
 
 // Whether a primary language is taken to use a single-byte, left-to-right
 // script without asking the system. Only numbers 0 to 31 can be.
 bool IsWesternLanguage(std::int32_t primaryLanguage);
 
-// Adds the lead bytes of SystemLocale.LocaleId's ANSI code page to LeadByteSet.
-void LoadLeadBytes();
+// The lead bytes of the locale's ANSI code page; none when the system does
+// not know the code page.
+TLeadByteSet LoadLeadBytes(platform::Platform& system, platform::LocaleId locale);
 
 // The locale's ANSI code page; the system's when the locale does not say.
-std::uint32_t LocaleCodePage(platform::LocaleId locale);
+std::uint32_t LocaleCodePage(platform::Platform& system, platform::LocaleId locale);
+// The same through the platform in force, platform::Current().
+inline std::uint32_t LocaleCodePage(platform::LocaleId locale) {
+  return LocaleCodePage(platform::Current(), locale);
+}

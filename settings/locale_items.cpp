@@ -33,17 +33,19 @@ std::optional<std::int32_t> ReadDigits(std::string_view digits, int base, bool n
 
 }  // namespace
 
-std::string LocaleText(platform::LocaleId locale, std::uint32_t item, std::string_view fallback) {
+std::string LocaleText(platform::Platform& system, platform::LocaleId locale, std::uint32_t item,
+                       std::string_view fallback) {
   char buffer[kLocaleTextBufferSize];
-  const int count = platform::Current().GetLocaleInfoA(locale, item, buffer, kLocaleTextBufferSize);
+  const int count = system.GetLocaleInfoA(locale, item, buffer, kLocaleTextBufferSize);
   if (count <= 0) return std::string(fallback);
   // count includes the NUL; never trust it beyond the buffer.
   return std::string(buffer, static_cast<std::size_t>(std::min(count, kLocaleTextBufferSize) - 1));
 }
 
-char LocaleChar(platform::LocaleId locale, std::uint32_t item, char fallback) {
+char LocaleChar(platform::Platform& system, platform::LocaleId locale, std::uint32_t item,
+                char fallback) {
   char buffer[kCharBufferSize];
-  const int count = platform::Current().GetLocaleInfoA(locale, item, buffer, kCharBufferSize);
+  const int count = system.GetLocaleInfoA(locale, item, buffer, kCharBufferSize);
   return count > 0 ? buffer[0] : fallback;
 }
 
@@ -61,6 +63,7 @@ std::int32_t IntOrDefault(std::string_view text, std::int32_t fallback) {
   return TryReadInt32(text).value_or(fallback);
 }
 
-std::int32_t LocaleNumber(platform::LocaleId locale, std::uint32_t item, std::int32_t fallback) {
-  return IntOrDefault(LocaleText(locale, item, ""), fallback);
+std::int32_t LocaleNumber(platform::Platform& system, platform::LocaleId locale,
+                          std::uint32_t item, std::int32_t fallback) {
+  return IntOrDefault(LocaleText(system, locale, item, ""), fallback);
 }

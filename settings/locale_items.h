@@ -31,11 +31,13 @@ inline constexpr int kLocaleTextBufferSize = 256;
 // The item's text without its NUL; fallback when the locale does not answer
 // or the text with its NUL needs more than kLocaleTextBufferSize bytes. An item held empty
 // gives the empty text.
-std::string LocaleText(platform::LocaleId locale, std::uint32_t item, std::string_view fallback);
+std::string LocaleText(platform::Platform& system, platform::LocaleId locale, std::uint32_t item,
+                       std::string_view fallback);
 
 // The item's one byte; fallback when the locale does not answer or the item
 // has two bytes or more. An item held empty gives the NUL character.
-char LocaleChar(platform::LocaleId locale, std::uint32_t item, char fallback);
+char LocaleChar(platform::Platform& system, platform::LocaleId locale, std::uint32_t item,
+                char fallback);
 
 // The whole text as a signed 32-bit number: leading spaces, then an optional
 // sign and decimal digits, or hex digits after "$", "x", "X", "0x" or "0X".
@@ -47,4 +49,15 @@ std::int32_t IntOrDefault(std::string_view text, std::int32_t fallback);
 std::optional<std::int32_t> TryReadInt32(std::string_view text);
 
 // A number item: its text read by IntOrDefault, fallback when unanswered.
-std::int32_t LocaleNumber(platform::LocaleId locale, std::uint32_t item, std::int32_t fallback);
+std::int32_t LocaleNumber(platform::Platform& system, platform::LocaleId locale,
+                          std::uint32_t item, std::int32_t fallback);
+
+// The same readings through the platform in force, platform::Current().
+inline std::string LocaleText(platform::LocaleId locale, std::uint32_t item,
+                              std::string_view fallback) {
+  return LocaleText(platform::Current(), locale, item, fallback);
+}
+inline std::int32_t LocaleNumber(platform::LocaleId locale, std::uint32_t item,
+                                 std::int32_t fallback) {
+  return LocaleNumber(platform::Current(), locale, item, fallback);
+}

@@ -1,6 +1,6 @@
 // The regional settings that the date-time reader works with, and the
-// locale facts beside them. One instance of each in the process, plain data:
-// written only by the settings load, read afresh by every reading.
+// locale facts beside them: plain data, filled by the settings load and read
+// afresh by every reading.
 //
 // Texts are byte strings in the locale's ANSI code page, passed through
 // unchanged; a character setting is one byte.
@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct TEraEntry {
@@ -18,6 +19,7 @@ struct TEraEntry {
 };
 
 inline constexpr std::size_t kEraTableSize = 7;
+using TEraTable = std::array<TEraEntry, kEraTableSize>;  // eras end at the first empty Name
 
 struct TRegionalSettings {
   std::string DatePattern;  // short date pattern, rewritten for the reader
@@ -28,7 +30,7 @@ struct TRegionalSettings {
   std::string PmText;
   std::string TimePattern;  // short time pattern built from the locale's clock
   std::uint16_t TwoDigitYearWindow = 50;  // no load ever changes it
-  std::array<TEraEntry, kEraTableSize> EraTable;  // eras end at the first empty Name
+  TEraTable EraTable;
   bool operator==(const TRegionalSettings&) const = default;
 };
 
@@ -55,6 +57,20 @@ inline bool IsLeadByte(const TLeadByteSet& set, char byte) {
   return set.test(static_cast<unsigned char>(byte));
 }
 
-extern TRegionalSettings RegionalSettings;
-extern TSystemLocale SystemLocale;
-extern TLeadByteSet LeadByteSet;
+// The three records as one value, as a load gives them.
+struct TRegionalRecords {
+  TRegionalSettings RegionalSettings;
+  TSystemLocale SystemLocale;
+  TLeadByteSet LeadByteSet;
+  // GetVersionExA's platform id (2: the NT family; 0: the call failed), as
+  // the load asked it; none before any load.
+  std::optional<std::uint32_t> PlatformId;
+  bool operator==(const TRegionalRecords&) const = default;
+};
+
+// The window program's records (LoadedRecords() in settings/settings_load.h)
+// field by field, for dfcheck's diagnosis, which tries its changes on them
+// in place and puts them back.
+extern TRegionalSettings& RegionalSettings;
+extern TSystemLocale& SystemLocale;
+extern TLeadByteSet& LeadByteSet;

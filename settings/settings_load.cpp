@@ -6,7 +6,6 @@
 #include "settings/era_table.h"
 #include "settings/locale_facts.h"
 #include "settings/locale_items.h"
-#include "settings/regional_settings.h"
 
 // Only the settings that the reader uses are loaded: month and day names,
 // currency and the long patterns would cost calls on every reload and
@@ -16,35 +15,65 @@ namespace {
 
 // An hour part "h" or "hh", then ":mm", with the mark before or after it on
 // a 12-hour clock.
-std::string ShortTimePattern(platform::LocaleId locale) {
-  const bool leadingZero = LocaleNumber(locale, locale_item::kHourLeadingZero, 0) != 0;
+std::string ShortTimePattern(platform::Platform& system, platform::LocaleId locale) {
+  const bool leadingZero = LocaleNumber(system, locale, locale_item::kHourLeadingZero, 0) != 0;
   std::string pattern = leadingZero ? "hh:mm" : "h:mm";
-  const bool twelveHourClock = LocaleNumber(locale, locale_item::kClock, 0) == 0;
+  const bool twelveHourClock = LocaleNumber(system, locale, locale_item::kClock, 0) == 0;
   if (!twelveHourClock) return pattern;
-  const bool markFirst = LocaleNumber(locale, locale_item::kMarkPosition, 0) != 0;
+  const bool markFirst = LocaleNumber(system, locale, locale_item::kMarkPosition, 0) != 0;
   return markFirst ? "AMPM " + pattern : pattern + " AMPM";
 }
 
+// The load itself, over the records it is given.
+void LoadOver(platform::Platform& system, std::uint32_t platformId, TRegionalRecords& records) {
+  records.PlatformId = platformId;
+  // The rest of the load consults the language and the lead bytes.
+  LoadLocaleFacts(system, platformId, records);
+  if (records.SystemLocale.DbcsEnabled) LoadEraTable(system, records.RegionalSettings.EraTable);
+
+  const platform::LocaleId locale = system.GetThreadLocale();
+  TRegionalSettings& settings = records.RegionalSettings;
+  settings.DecimalSep = LocaleChar(system, locale, locale_item::kDecimalSep, '.');
+  settings.DateSep = LocaleChar(system, locale, locale_item::kDateSep, kFallbackDateSep);
+  settings.DatePattern = RewriteDatePattern(
+      system, records, LocaleText(system, locale, locale_item::kShortDate, kFallbackShortDate));
+  settings.TimeSep = LocaleChar(system, locale, locale_item::kTimeSep, ':');
+  settings.AmText = LocaleText(system, locale, locale_item::kAmText, "am");
+  settings.PmText = LocaleText(system, locale, locale_item::kPmText, "pm");
+  settings.TimePattern = ShortTimePattern(system, locale);
+}
+
+void ReloadOver(platform::Platform& system, TRegionalRecords& records) {
+  // A failure leaves the thread's locale as it is; the load goes on under it.
+  system.SetThreadLocale(platform::kLocaleUserDefault);
+  const std::uint32_t platformId = records.PlatformId ? *records.PlatformId : system.PlatformId();
+  LoadOver(system, platformId, records);
+}
+
+TRegionalRecords loaded;
+
 }  // namespace
 
+TRegionalSettings& RegionalSettings = loaded.RegionalSettings;
+TSystemLocale& SystemLocale = loaded.SystemLocale;
+TLeadByteSet& LeadByteSet = loaded.LeadByteSet;
+
+TRegionalRecords LoadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
+  LoadOver(system, system.PlatformId(), earlier);
+  return earlier;
+}
+
+TRegionalRecords ReloadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
+  ReloadOver(system, earlier);
+  return earlier;
+}
+
+const TRegionalRecords& LoadedRecords() { return loaded; }
+
+// In place: the window program's reloads copy nothing.
 void LoadRegionalSettings() {
-  // The rest of the load consults the language and the lead bytes.
-  LoadLocaleFacts();
-  if (SystemLocale.DbcsEnabled) LoadEraTable();
-
-  const platform::LocaleId locale = platform::Current().GetThreadLocale();
-  TRegionalSettings& settings = RegionalSettings;
-  settings.DecimalSep = LocaleChar(locale, locale_item::kDecimalSep, '.');
-  settings.DateSep = LocaleChar(locale, locale_item::kDateSep, '/');
-  settings.DatePattern = RewriteDatePattern(LocaleText(locale, locale_item::kShortDate, "m/d/yy"));
-  settings.TimeSep = LocaleChar(locale, locale_item::kTimeSep, ':');
-  settings.AmText = LocaleText(locale, locale_item::kAmText, "am");
-  settings.PmText = LocaleText(locale, locale_item::kPmText, "pm");
-  settings.TimePattern = ShortTimePattern(locale);
+  platform::Platform& system = platform::Current();
+  LoadOver(system, system.PlatformId(), loaded);
 }
 
-void ReloadRegionalSettings() {
-  // A failure leaves the thread's locale as it is; the load goes on under it.
-  platform::Current().SetThreadLocale(platform::kLocaleUserDefault);
-  LoadRegionalSettings();
-}
+void ReloadRegionalSettings() { ReloadOver(platform::Current(), loaded); }

@@ -1,8 +1,8 @@
 #include "ui/application.h"
 
-#include "base/exception.h"
+#include "platform/text_convert.h"
+#include "ui/model/caught_exception.h"
 #include "ui/model/error_texts.h"
-#include "ui/win32/text_convert.h"
 
 namespace {
 
@@ -137,18 +137,9 @@ void TApplication::ActivateLastPopup() {
 }
 
 void TApplication::HandleException() {
-  std::wstring message;
-  try {
-    throw;
-  } catch (const EAbort&) {
-    return;
-  } catch (const Exception& e) {
-    message = WideFromCp950(e.Message());
-  } catch (const std::exception& e) {
-    message = WideFromCp950(e.what());
-  } catch (...) {
-    message = L"Unknown exception";
-  }
+  const TCaughtException caught = CaughtException();
+  if (caught.silent) return;
+  const std::wstring message = caught.known ? WideFromCp950(caught.message) : L"Unknown exception";
   HWND owner = GetActiveWindow();
   MessageBoxW(owner != nullptr ? owner : Handle(), ReportedMessage(message).c_str(),
               title_.c_str(), MB_OK | MB_ICONERROR);

@@ -27,7 +27,6 @@ class TApplication : public TWindowOwner, public TWindow {
 
   // The title in code page 950: the taskbar button and Alt+Tab show it.
   void SetTitle(std::string_view title);
-  const std::wstring& Title() const { return title_; }
 
   // While on, WM_WININICHANGE and "TaskbarCreated" call the reload first.
   bool ReloadOnSettingsChange = true;
@@ -40,7 +39,6 @@ class TApplication : public TWindowOwner, public TWindow {
     reference = form.get();
     AddForm(std::move(form));
   }
-  TForm* MainForm() const { return mainForm_; }
 
   // Shows the main form in the show state the process was started with and
   // runs the message loop until the quit message.

@@ -1,8 +1,8 @@
 #include "ui/controls.h"
 
+#include "platform/text_convert.h"
 #include "ui/win32/child_window.h"
 #include "ui/win32/font.h"
-#include "ui/win32/text_convert.h"
 
 namespace {
 

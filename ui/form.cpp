@@ -2,25 +2,15 @@
 
 #include <algorithm>
 
+#include "base/exception.h"
+#include "platform/text_convert.h"
 #include "ui/model/first_placement.h"
 #include "ui/model/scaling.h"
 #include "ui/screen.h"
 #include "ui/win32/font.h"
 #include "ui/win32/keyboard.h"
 #include "ui/win32/resource.h"
-#include "ui/win32/text_convert.h"
 #include "ui/win32/window_place.h"
-
-namespace {
-
-const TPublished* Find(std::initializer_list<TPublished> published, std::string_view name) {
-  for (const TPublished& entry : published) {
-    if (entry.name == name) return &entry;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 TForm::~TForm() {
   // The controls' windows go before the form's.
@@ -29,29 +19,10 @@ TForm::~TForm() {
 
 void TForm::ReadDescription(std::string_view className,
                             std::initializer_list<TPublished> published) {
-  std::vector<PublishedName> names;
-  for (const TPublished& entry : published) names.push_back({entry.name, entry.kind});
-  model_ = ReadFormModel(RawDataResource(className), className, names);
+  model_ = ReadFormModel(RawDataResource(className), className, PublishedNames(published));
   ScaleToScreen();
-  MakeControls(published);
+  MakePublishedControls(model_, published, controls_);
   CreateWindowAndControls(className);
-}
-
-// The model has checked every name against the published ones.
-void TForm::MakeControls(std::initializer_list<TPublished> published) {
-  for (const ControlModel& model : model_.controls) {
-    const TPublished& field = *Find(published, model.name);
-    if (model.kind == ControlClass::Label) {
-      auto label = std::make_unique<TLabel>(model);
-      *field.label = label.get();
-      controls_.push_back(std::move(label));
-    } else {
-      auto button = std::make_unique<TButton>(model);
-      if (!model.onClick.empty()) button->OnClick = Find(published, model.onClick)->handler;
-      *field.button = button.get();
-      controls_.push_back(std::move(button));
-    }
-  }
 }
 
 void TForm::ScaleToScreen() {
@@ -62,6 +33,7 @@ void TForm::ScaleToScreen() {
 
 void TForm::CreateWindowAndControls(std::string_view className) {
   brush_.reset(CreateSolidBrush(RgbOf(model_.color)));
+  if (!brush_) throw Exception("Cannot create brush");
   const std::wstring windowClass = WideFromUtf8(className);
   const std::wstring caption = WideFromUtf8(model_.caption);
   CreateHandle({windowClass.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, model_.bounds,

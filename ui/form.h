@@ -20,25 +20,10 @@
 #include "ui/controls.h"
 #include "ui/win32/handles.h"
 #include "ui/model/form_model.h"
+#include "ui/published.h"
 #include "ui/scroller.h"
 #include "ui/window_owner.h"
 #include "ui/win32/window.h"
-
-// One published member of a form: a control's field or an event handler.
-struct TPublished {
-  TPublished(std::string_view published, TLabel*& field)
-      : name(published), kind(PublishedKind::Label), label(&field) {}
-  TPublished(std::string_view published, TButton*& field)
-      : name(published), kind(PublishedKind::Button), button(&field) {}
-  TPublished(std::string_view published, TNotifyEvent event)
-      : name(published), kind(PublishedKind::Handler), handler(std::move(event)) {}
-
-  std::string_view name;
-  PublishedKind kind;
-  TLabel** label = nullptr;
-  TButton** button = nullptr;
-  TNotifyEvent handler;
-};
 
 class TForm : public TWindow {
  public:
@@ -66,7 +51,6 @@ class TForm : public TWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void MakeControls(std::initializer_list<TPublished> published);
   void ScaleToScreen();
   void CreateWindowAndControls(std::string_view className);
   void PlaceOnDesktopCentre();

@@ -1,5 +1,6 @@
 #include "ui/message_form.h"
 
+#include "platform/text_convert.h"
 #include "ui/model/message_copy_text.h"
 #include "ui/model/message_layout.h"
 #include "ui/model/scaling.h"
@@ -9,7 +10,6 @@
 #include "ui/win32/disabled_windows.h"
 #include "ui/win32/font.h"
 #include "ui/win32/keyboard.h"
-#include "ui/win32/text_convert.h"
 #include "ui/win32/window_place.h"
 
 namespace {
@@ -19,12 +19,13 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 const wchar_t kOkCaption[] = L"OK";
 
 // The desktop's message font, or the default 8-point font where the system
-// does not tell it.
+// does not tell it or cannot make it.
 UniqueFont MessageFont(const TScreen& screen) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
-    return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
+    UniqueFont font(CreateFontIndirectW(&metrics.lfMessageFont));
+    if (font) return font;
   }
   TFont fallback;
   fallback.Height = -ScaleBy(8, screen.PixelsPerInch(), 72);

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "base/exception.h"
+#include "platform/text_convert.h"
+#include "ui/model/caught_exception.h"
 #include "ui/model/error_texts.h"
-#include "ui/win32/text_convert.h"
-#include "ui/win32/ui_exceptions.h"
 
 namespace {
 
@@ -23,19 +22,11 @@ std::wstring ModuleFileName() {
 
 int ReportStartupFailure() noexcept {
   try {
-    std::wstring text;
-    try {
-      throw;
-    } catch (const EResNotFound& e) {
-      text = StartupErrorText(WideFromCp950(e.ClassName()), ModuleFileName(),
-                              reinterpret_cast<std::uintptr_t>(e.RaisedAt()),
-                              WideFromCp950(e.Message()));
-    } catch (const Exception& e) {
-      text = StartupErrorText(WideFromCp950(e.ClassName()), ModuleFileName(), 0,
-                              WideFromCp950(e.Message()));
-    } catch (const std::exception& e) {
-      text = StartupErrorText(L"Exception", ModuleFileName(), 0, WideFromCp950(e.what()));
-    }
+    const TCaughtException caught = CaughtException();
+    if (!caught.known) return 1;
+    const std::wstring text = StartupErrorText(
+        WideFromCp950(caught.className), ModuleFileName(),
+        reinterpret_cast<std::uintptr_t>(caught.raisedAt), WideFromCp950(caught.message));
     MessageBoxW(nullptr, text.c_str(), L"Application Error",
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);
   } catch (...) {

@@ -55,52 +55,52 @@ TEST_F(DateCheck, AcceptsExactlyTheYearFirstSlashFormats) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.pattern) + " sep '" + c.sep + "' offset " +
                  std::to_string(c.yearOffset) + " language " + std::to_string(c.language));
-    RegionalSettings.DatePattern = c.pattern;
-    RegionalSettings.DateSep = c.sep;
-    RegionalSettings.EraTable[0] = {"\xA5\xAD\xA6\xA8", c.yearOffset};  // 平成
-    SystemLocale.PrimaryLanguage = c.language;
+    records_.RegionalSettings.DatePattern = c.pattern;
+    records_.RegionalSettings.DateSep = c.sep;
+    records_.RegionalSettings.EraTable[0] = {"\xA5\xAD\xA6\xA8", c.yearOffset};  // 平成
+    records_.SystemLocale.PrimaryLanguage = c.language;
     if (c.dbcs) UseCodePage950();
 
-    const DateCheckOutcome outcome = CheckDateFormat();
+    const DateCheckOutcome outcome = CheckDateFormat(records_);
     EXPECT_EQ(outcome.kind, c.passes ? DialogKind::Information : DialogKind::Error);
     EXPECT_EQ(outcome.message, c.passes ? kCanOperate : kCannotOperate);
     DateValue value = 0;
-    EXPECT_EQ(ReadCheckedText(value), c.passes);
+    EXPECT_EQ(ReadCheckedText(records_, value), c.passes);
     if (c.passes) {
       EXPECT_EQ(value, c.value);
     }
 
-    SystemLocale.DbcsEnabled = false;
-    LeadByteSet.reset();
+    records_.SystemLocale.DbcsEnabled = false;
+    records_.LeadByteSet.reset();
   }
 }
 
 TEST_F(DateCheck, DependsOnNoTimeSettingWindowOrCurrentYear) {
-  RegionalSettings.TimeSep = '/';
-  RegionalSettings.DecimalSep = '/';
-  RegionalSettings.AmText = "2017";
-  RegionalSettings.PmText = "";
-  RegionalSettings.TimePattern = "0";
+  records_.RegionalSettings.TimeSep = '/';
+  records_.RegionalSettings.DecimalSep = '/';
+  records_.RegionalSettings.AmText = "2017";
+  records_.RegionalSettings.PmText = "";
+  records_.RegionalSettings.TimePattern = "0";
   for (const int window : {0, 50, 99, 2000}) {
     for (const int year : {1, 1999, 2024, 9999}) {
       SCOPED_TRACE(testing::Message() << "window " << window << " year " << year);
       FixedYear now(static_cast<std::uint16_t>(year));
-      RegionalSettings.TwoDigitYearWindow = static_cast<std::uint16_t>(window);
-      RegionalSettings.DatePattern = "yyyy/MM/dd";
-      EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
-      RegionalSettings.DatePattern = "dd/MM/yyyy";
-      EXPECT_EQ(CheckDateFormat().kind, DialogKind::Error);
+      records_.RegionalSettings.TwoDigitYearWindow = static_cast<std::uint16_t>(window);
+      records_.RegionalSettings.DatePattern = "yyyy/MM/dd";
+      EXPECT_EQ(CheckDateFormat(records_).kind, DialogKind::Information);
+      records_.RegionalSettings.DatePattern = "dd/MM/yyyy";
+      EXPECT_EQ(CheckDateFormat(records_).kind, DialogKind::Error);
     }
   }
 }
 
 TEST_F(DateCheck, FollowsTheSettingsAsTheyStandAtEachCall) {
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
-  RegionalSettings.DateSep = '-';
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Error);
-  RegionalSettings.DateSep = '/';
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
+  EXPECT_EQ(CheckDateFormat(records_).kind, DialogKind::Information);
+  EXPECT_EQ(CheckDateFormat(records_).kind, DialogKind::Information);
+  records_.RegionalSettings.DateSep = '-';
+  EXPECT_EQ(CheckDateFormat(records_).kind, DialogKind::Error);
+  records_.RegionalSettings.DateSep = '/';
+  EXPECT_EQ(CheckDateFormat(records_).kind, DialogKind::Information);
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ struct Case {
   std::optional<DateValue> value;
 };
 
-void ExpectReads(const std::vector<Case>& cases) {
+void ExpectReads(const TRegionalRecords& records, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
     DateValue value = -1e9;
-    const bool ok = TryTextToDateTime(c.text, value);
+    const bool ok = TryTextToDateTime(records, c.text, value);
     ASSERT_EQ(ok, c.value.has_value());
     if (ok) {
       EXPECT_EQ(value, *c.value);
@@ -44,17 +44,17 @@ TEST_F(DateReader, ReadsTheFieldsInThePatternsOrder) {
   for (const char* none : {"", "hh:nn", "'x'"}) EXPECT_EQ(FieldOrderNamedBy(none), std::nullopt);
   EXPECT_EQ(FieldOrderNamedBy("x d"), DateFieldOrder::DayMonthYear);
 
-  ExpectReads({{"2017/01/01", kFirstJanuary2017}});
-  RegionalSettings.DatePattern = "yy/MM/dd";
-  ExpectReads({{"2017/01/01", kFirstJanuary2017}});
-  RegionalSettings.DatePattern = "M/d/yyyy";
-  ExpectReads({{"2017/01/01", std::nullopt}, {"1/2/2017", 42737}});
-  RegionalSettings.DatePattern = "dd/MM/yyyy";
-  ExpectReads({{"2017/01/01", std::nullopt}, {"2/1/2017", 42737}});
+  ExpectReads(records_, {{"2017/01/01", kFirstJanuary2017}});
+  records_.RegionalSettings.DatePattern = "yy/MM/dd";
+  ExpectReads(records_, {{"2017/01/01", kFirstJanuary2017}});
+  records_.RegionalSettings.DatePattern = "M/d/yyyy";
+  ExpectReads(records_, {{"2017/01/01", std::nullopt}, {"1/2/2017", 42737}});
+  records_.RegionalSettings.DatePattern = "dd/MM/yyyy";
+  ExpectReads(records_, {{"2017/01/01", std::nullopt}, {"2/1/2017", 42737}});
 }
 
 TEST_F(DateReader, PassesOverSpacesButNotTabs) {
-  ExpectReads({
+  ExpectReads(records_, {
       {"  2017 / 1 / 1  ", kFirstJanuary2017},
       {"\t2017/01/01", std::nullopt},
       {"2017/\t01/01", std::nullopt},
@@ -63,7 +63,7 @@ TEST_F(DateReader, PassesOverSpacesButNotTabs) {
 }
 
 TEST_F(DateReader, TakesOneSeparatorAfterTheDateAndStopsNumbersAt1000) {
-  ExpectReads({
+  ExpectReads(records_, {
       {"2017/01/01/", kFirstJanuary2017},
       {"2017/01/01//", std::nullopt},
       {"02017/01/01", kFirstJanuary2017},
@@ -76,7 +76,7 @@ TEST_F(DateReader, TakesOneSeparatorAfterTheDateAndStopsNumbersAt1000) {
 }
 
 TEST_F(DateReader, PlacesTwoDigitYearsInTheWindow) {
-  ExpectReads({
+  ExpectReads(records_, {
       {"0017/1/1", -687749},  // four digits: the year 17 itself
       {"17/1/1", kFirstJanuary2017},
       {"74/1/1", 27030},  // 1974: the window starts in 1974
@@ -84,12 +84,12 @@ TEST_F(DateReader, PlacesTwoDigitYearsInTheWindow) {
       {"0/1/1", 36526},   // one digit: 1900 is below 1974, so 2000
       {"0000/1/1", std::nullopt},
   });
-  RegionalSettings.TwoDigitYearWindow = 0;
-  ExpectReads({{"17/1/1", kFirstJanuary2017}, {"99/1/1", 72686}, {"74/1/1", 63555}});
+  records_.RegionalSettings.TwoDigitYearWindow = 0;
+  ExpectReads(records_, {{"17/1/1", kFirstJanuary2017}, {"99/1/1", 72686}, {"74/1/1", 63555}});
 }
 
 TEST_F(DateReader, ChecksTheCalendar) {
-  ExpectReads({
+  ExpectReads(records_, {
       {"2016/02/29", 42429},
       {"2000/02/29", 36585},
       {"2017/02/29", std::nullopt},
@@ -106,15 +106,15 @@ TEST_F(DateReader, ChecksTheCalendar) {
 
 TEST_F(DateReader, TakesTheCurrentYearForTwoNumbers) {
   const DateValue kLastDayOf2024 = 45657;
-  ExpectReads({{"12/31", kLastDayOf2024}, {"31/12", std::nullopt}});
-  RegionalSettings.DatePattern = "M/d/yyyy";
-  ExpectReads({{"12/31", kLastDayOf2024}});
-  RegionalSettings.DatePattern = "d/M/yyyy";
-  ExpectReads({{"12/31", std::nullopt}, {"31/12", kLastDayOf2024}});
+  ExpectReads(records_, {{"12/31", kLastDayOf2024}, {"31/12", std::nullopt}});
+  records_.RegionalSettings.DatePattern = "M/d/yyyy";
+  ExpectReads(records_, {{"12/31", kLastDayOf2024}});
+  records_.RegionalSettings.DatePattern = "d/M/yyyy";
+  ExpectReads(records_, {{"12/31", std::nullopt}, {"31/12", kLastDayOf2024}});
 }
 
 TEST_F(DateReader, ReadsATimeAlone) {
-  ExpectReads({
+  ExpectReads(records_, {
       {"0", 0.0},
       {"12", 0.5},
       {"23", 23 * 3'600'000 / kMsPerDay},
@@ -134,7 +134,7 @@ TEST_F(DateReader, ReadsATimeAlone) {
 
 TEST_F(DateReader, ReadsMarksForBeforeAndAfterNoon) {
   const DateValue kHalfPastTen = 22.5 / 24;
-  ExpectReads({
+  ExpectReads(records_, {
       {"10:30 PM", kHalfPastTen},
       {"PM 10:30", kHalfPastTen},
       {"10:30 pm", kHalfPastTen},
@@ -150,7 +150,7 @@ TEST_F(DateReader, ReadsMarksForBeforeAndAfterNoon) {
 }
 
 TEST_F(DateReader, ReadsADateWithATime) {
-  ExpectReads({
+  ExpectReads(records_, {
       {"2017/01/01 10:30", 42736.4375},
       {"1899/12/29 06:00", -1.25},
       {"2017/01/01 10:30 later", 42736.4375},
@@ -161,11 +161,11 @@ TEST_F(DateReader, ReadsADateWithATime) {
 }
 
 TEST_F(DateReader, TextToDateTimeRaisesWithTheTextInTheMessage) {
-  EXPECT_EQ(TextToDateTime("2017/01/01"), kFirstJanuary2017);
+  EXPECT_EQ(TextToDateTime(records_, "2017/01/01"), kFirstJanuary2017);
   for (const std::string text : {"", " 2017-01-01 ", "31/12"}) {
     SCOPED_TRACE(text);
     try {
-      TextToDateTime(text);
+      TextToDateTime(records_, text);
       ADD_FAILURE() << "no exception";
     } catch (const EConvertError& e) {
       EXPECT_EQ(e.Message(), "'" + text + "' is not a valid date and time");
@@ -174,16 +174,16 @@ TEST_F(DateReader, TextToDateTimeRaisesWithTheTextInTheMessage) {
 }
 
 TEST_F(DateReader, ASpaceAsDateSeparatorReadsOnlyTimes) {
-  RegionalSettings.DateSep = ' ';
-  ExpectReads({{"2017 01 01", std::nullopt}, {"2017/01/01", std::nullopt}, {"10:30", 0.4375}});
+  records_.RegionalSettings.DateSep = ' ';
+  ExpectReads(records_, {{"2017 01 01", std::nullopt}, {"2017/01/01", std::nullopt}, {"10:30", 0.4375}});
 }
 
 TEST_F(DateReader, TakesTheTextBeforeTheDigitsAsAnEraNameUnderAPatternBeginningWithG) {
-  RegionalSettings.DatePattern = "gg yyyy/M/d";
+  records_.RegionalSettings.DatePattern = "gg yyyy/M/d";
   const std::string heisei = "\xA5\xAD\xA6\xA8";  // 平成
-  RegionalSettings.EraTable[0] = {"Showa", 1926};
-  RegionalSettings.EraTable[1] = {"xx" + heisei, 1989};
-  ExpectReads({
+  records_.RegionalSettings.EraTable[0] = {"Showa", 1926};
+  records_.RegionalSettings.EraTable[1] = {"xx" + heisei, 1989};
+  ExpectReads(records_, {
       {"2017/01/01", kFirstJanuary2017},
       {"AD 2017/01/01", kFirstJanuary2017},  // no era holds "AD": offset 0
       {heisei + "29/01/01", kFirstJanuary2017},
@@ -194,53 +194,53 @@ TEST_F(DateReader, TakesTheTextBeforeTheDigitsAsAnEraNameUnderAPatternBeginningW
 }
 
 TEST_F(DateReader, AddsTheFirstErasOffsetUnderAPatternHoldingE) {
-  RegionalSettings.DatePattern = "ee/MM/dd";
-  RegionalSettings.EraTable[0] = {"\xA5\xAD\xA6\xA8", 1989};
-  ExpectReads({{"29/1/1", kFirstJanuary2017}, {"2017/1/1", 768838}, {"12/31", 45657}});
-  RegionalSettings.EraTable[0].YearOffset = 0;
-  ExpectReads({{"17/1/1", kFirstJanuary2017}});  // the two-digit rule instead
-  RegionalSettings.EraTable[0].YearOffset = -1;
-  ExpectReads({{"17/1/1", kFirstJanuary2017}});
+  records_.RegionalSettings.DatePattern = "ee/MM/dd";
+  records_.RegionalSettings.EraTable[0] = {"\xA5\xAD\xA6\xA8", 1989};
+  ExpectReads(records_, {{"29/1/1", kFirstJanuary2017}, {"2017/1/1", 768838}, {"12/31", 45657}});
+  records_.RegionalSettings.EraTable[0].YearOffset = 0;
+  ExpectReads(records_, {{"17/1/1", kFirstJanuary2017}});  // the two-digit rule instead
+  records_.RegionalSettings.EraTable[0].YearOffset = -1;
+  ExpectReads(records_, {{"17/1/1", kFirstJanuary2017}});
 }
 
 TEST_F(DateReader, AppliesTheKoreanEraRule) {
-  SystemLocale.PrimaryLanguage = 18;
-  RegionalSettings.DatePattern = "eeee/MM/dd";
-  RegionalSettings.EraTable[0] = {"K", 2333};
-  ExpectReads({{"4350/1/1", kFirstJanuary2017}, {"50/1/1", kFirstJanuary2017},
+  records_.SystemLocale.PrimaryLanguage = 18;
+  records_.RegionalSettings.DatePattern = "eeee/MM/dd";
+  records_.RegionalSettings.EraTable[0] = {"K", 2333};
+  ExpectReads(records_, {{"4350/1/1", kFirstJanuary2017}, {"50/1/1", kFirstJanuary2017},
                {"0050/1/1", kFirstJanuary2017}, {"2017/1/1", std::nullopt}});
 }
 
 TEST_F(DateReader, WeekdayRuleCarriesTheCursorToATimeWithAMark) {
   UseCodePage950();
-  RegionalSettings.DatePattern = "yyyy/M/d ddd";
-  RegionalSettings.TimePattern = "h:mm";
+  records_.RegionalSettings.DatePattern = "yyyy/M/d ddd";
+  records_.RegionalSettings.TimePattern = "h:mm";
   const std::string sunday = "\xAC\x50\xB4\xC1\xA4\xE9";  // 星期日
-  ExpectReads({
+  ExpectReads(records_, {
       {"2017/1/1", kFirstJanuary2017},
       {"2017/1/1 " + sunday + " " + kAmText + " 10:30", kFirstJanuary2017 + 0.4375},
       {"2017/1/1 " + sunday + " " + kPmText + "1:00", kFirstJanuary2017 + 13.0 / 24},
       {"2017/1/1 " + sunday + " 10:30", kFirstJanuary2017},
       {"2017/1/1 10:30", kFirstJanuary2017},
   });
-  RegionalSettings.TimePattern = "0h:mm";  // begins with a digit: skip to the next digit
-  ExpectReads({{"2017/1/1 " + sunday + " 10:30", kFirstJanuary2017 + 0.4375}});
-  RegionalSettings.TimePattern = "h:mm";
-  RegionalSettings.AmText = "";  // an empty mark stops the skip after the first word
-  ExpectReads({{"2017/1/1 word 10:30", kFirstJanuary2017 + 0.4375}});
-  SystemLocale.DbcsEnabled = false;  // the rule needs the double-byte locale
-  ExpectReads({{"2017/1/1 " + sunday + " 10:30", std::nullopt}});
+  records_.RegionalSettings.TimePattern = "0h:mm";  // begins with a digit: skip to the next digit
+  ExpectReads(records_, {{"2017/1/1 " + sunday + " 10:30", kFirstJanuary2017 + 0.4375}});
+  records_.RegionalSettings.TimePattern = "h:mm";
+  records_.RegionalSettings.AmText = "";  // an empty mark stops the skip after the first word
+  ExpectReads(records_, {{"2017/1/1 word 10:30", kFirstJanuary2017 + 0.4375}});
+  records_.SystemLocale.DbcsEnabled = false;  // the rule needs the double-byte locale
+  ExpectReads(records_, {{"2017/1/1 " + sunday + " 10:30", std::nullopt}});
 }
 
 TEST_F(DateReader, NeverTakesASecondByteForADigitOrAnE) {
   UseCodePage950();
-  RegionalSettings.DatePattern = "g\xA4\x65 yyyy/M/d";  // second byte 65 is "e"
-  RegionalSettings.EraTable[0] = {"\xA4\x31", 1989};    // second byte 31 is "1"
-  ExpectReads({{"\xA4\x31" "29/1/1", kFirstJanuary2017}});
-  RegionalSettings.DatePattern = "\xA4\x65yy/M/d";  // no e at a character boundary
-  ExpectReads({{"2017/1/1", kFirstJanuary2017}});
-  SystemLocale.DbcsEnabled = false;
-  ExpectReads({{"2017/1/1", 768838}});  // single-byte: the 65 is an e
+  records_.RegionalSettings.DatePattern = "g\xA4\x65 yyyy/M/d";  // second byte 65 is "e"
+  records_.RegionalSettings.EraTable[0] = {"\xA4\x31", 1989};    // second byte 31 is "1"
+  ExpectReads(records_, {{"\xA4\x31" "29/1/1", kFirstJanuary2017}});
+  records_.RegionalSettings.DatePattern = "\xA4\x65yy/M/d";  // no e at a character boundary
+  ExpectReads(records_, {{"2017/1/1", kFirstJanuary2017}});
+  records_.SystemLocale.DbcsEnabled = false;
+  ExpectReads(records_, {{"2017/1/1", 768838}});  // single-byte: the 65 is an e
 }
 
 }  // namespace

@@ -19,29 +19,28 @@ inline const std::string kPmText = "\xA4\x55\xA4\xC8";
 class ReaderTest : public ::testing::Test {
  protected:
   ReaderTest() {
-    RegionalSettings = TRegionalSettings{};
-    SystemLocale = TSystemLocale{};
-    LeadByteSet.reset();
-    RegionalSettings.DatePattern = "yyyy/MM/dd";
-    RegionalSettings.DateSep = '/';
-    RegionalSettings.TimeSep = ':';
-    RegionalSettings.DecimalSep = '.';
-    RegionalSettings.AmText = kAmText;
-    RegionalSettings.PmText = kPmText;
-    RegionalSettings.TimePattern = "h:mm";
+    TRegionalSettings& settings = records_.RegionalSettings;
+    settings.DatePattern = "yyyy/MM/dd";
+    settings.DateSep = '/';
+    settings.TimeSep = ':';
+    settings.DecimalSep = '.';
+    settings.AmText = kAmText;
+    settings.PmText = kPmText;
+    settings.TimePattern = "h:mm";
   }
 
   // Code page 950 as the reader sees it: double-byte rules on, lead bytes 0x81 to 0xFE.
-  static void UseCodePage950() {
-    SystemLocale.DbcsEnabled = true;
-    for (int b = 0x81; b <= 0xFE; ++b) LeadByteSet.set(static_cast<std::size_t>(b));
+  void UseCodePage950() {
+    records_.SystemLocale.DbcsEnabled = true;
+    for (int b = 0x81; b <= 0xFE; ++b) records_.LeadByteSet.set(static_cast<std::size_t>(b));
   }
 
-  static std::optional<DateValue> Read(const std::string& text) {
+  std::optional<DateValue> Read(const std::string& text) const {
     DateValue value;
-    if (!TryTextToDateTime(text, value)) return std::nullopt;
+    if (!TryTextToDateTime(records_, text, value)) return std::nullopt;
     return value;
   }
 
+  TRegionalRecords records_;
   FixedYear year_{2024};
 };

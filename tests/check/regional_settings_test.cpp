@@ -9,44 +9,42 @@
 namespace {
 
 TEST(RegionalSettingsRecord, StartsWithValuesUnderWhichOnlyTimesRead) {
-  RegionalSettings = TRegionalSettings{};
-  SystemLocale = TSystemLocale{};
-  LeadByteSet.reset();
+  const TRegionalRecords records;
   FixedYear year(2024);
 
-  EXPECT_EQ(RegionalSettings.DateSep, '\0');
-  EXPECT_EQ(RegionalSettings.TwoDigitYearWindow, 50);
-  for (const TEraEntry& era : RegionalSettings.EraTable) {
+  EXPECT_EQ(records.RegionalSettings.DateSep, '\0');
+  EXPECT_EQ(records.RegionalSettings.TwoDigitYearWindow, 50);
+  for (const TEraEntry& era : records.RegionalSettings.EraTable) {
     EXPECT_TRUE(era.Name.empty());
     EXPECT_EQ(era.YearOffset, 0);
   }
-  EXPECT_EQ(SystemLocale.LocaleId, 0u);
-  EXPECT_FALSE(SystemLocale.DbcsEnabled);
-  EXPECT_TRUE(LeadByteSet.none());
+  EXPECT_EQ(records.SystemLocale.LocaleId, 0u);
+  EXPECT_FALSE(records.SystemLocale.DbcsEnabled);
+  EXPECT_TRUE(records.LeadByteSet.none());
 
   DateValue value;
-  EXPECT_FALSE(TryTextToDateTime("2017/01/01", value));
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Error);
-  ASSERT_TRUE(TryTextToDateTime("10", value));
+  EXPECT_FALSE(TryTextToDateTime(records, "2017/01/01", value));
+  EXPECT_EQ(CheckDateFormat(records).kind, DialogKind::Error);
+  ASSERT_TRUE(TryTextToDateTime(records, "10", value));
   EXPECT_EQ(value, 10.0 / 24);
 }
 
 TEST(RegionalSettingsRecord, FallBacksFormAUsableMonthFirstSet) {
-  RegionalSettings = TRegionalSettings{};
-  RegionalSettings.DatePattern = "m/d/yy";
-  RegionalSettings.DateSep = '/';
-  RegionalSettings.TimeSep = ':';
-  RegionalSettings.DecimalSep = '.';
-  RegionalSettings.AmText = "am";
-  RegionalSettings.PmText = "pm";
-  RegionalSettings.TimePattern = "h:mm AMPM";
+  TRegionalRecords records;
+  records.RegionalSettings.DatePattern = "m/d/yy";
+  records.RegionalSettings.DateSep = '/';
+  records.RegionalSettings.TimeSep = ':';
+  records.RegionalSettings.DecimalSep = '.';
+  records.RegionalSettings.AmText = "am";
+  records.RegionalSettings.PmText = "pm";
+  records.RegionalSettings.TimePattern = "h:mm AMPM";
   FixedYear year(2024);
 
   DateValue value;
-  ASSERT_TRUE(TryTextToDateTime("1/2/2017", value));
+  ASSERT_TRUE(TryTextToDateTime(records, "1/2/2017", value));
   EXPECT_EQ(value, 42737);
-  EXPECT_FALSE(TryTextToDateTime("2017/01/01", value));
-  ASSERT_TRUE(TryTextToDateTime("1/2/17 3:15 pm", value));
+  EXPECT_FALSE(TryTextToDateTime(records, "2017/01/01", value));
+  ASSERT_TRUE(TryTextToDateTime(records, "1/2/17 3:15 pm", value));
   EXPECT_EQ(value, 42737 + 15.25 / 24);
 }
 

@@ -97,25 +97,25 @@ TEST_F(TextScan, SkipToDigitStepsOverDoubleByteCharactersWhole) {
   UseCodePage950();
   const std::string text = kDigitLikeSecondByte + "x7";
   Cursor pos = 0;
-  SkipToDigit(text, pos);
+  SkipToDigit(records_, text, pos);
   EXPECT_EQ(pos, 3u);
 }
 
 TEST_F(TextScan, SkipToDigitPassesANulInTheLeadByteSet) {
   UseCodePage950();
-  LeadByteSet.set(0);  // an odd code page range starting at 00
+  records_.LeadByteSet.set(0);  // an odd code page range starting at 00
   const std::string text("x\0" "a7", 4);
   Cursor pos = 0;
-  SkipToDigit(text, pos);
+  SkipToDigit(records_, text, pos);
   EXPECT_EQ(pos, 3u);
 }
 
 TEST_F(TextScan, NextCharPosStepsByCharacter) {
   const std::string text = kDigitLikeSecondByte + "x";
-  EXPECT_EQ(NextCharPos(text, 0), 1u);  // double-byte rules off
+  EXPECT_EQ(NextCharPos(records_, text, 0), 1u);  // double-byte rules off
   UseCodePage950();
-  EXPECT_EQ(NextCharPos(text, 0), 2u);
-  EXPECT_EQ(NextCharPos(text, 2), 3u);
+  EXPECT_EQ(NextCharPos(records_, text, 0), 2u);
+  EXPECT_EQ(NextCharPos(records_, text, 2), 3u);
 }
 
 TEST_F(TextScan, FindAtCharBoundaryRejectsSecondBytes) {
@@ -136,10 +136,10 @@ TEST_F(TextScan, FindAtCharBoundaryRejectsSecondBytes) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.haystack + " / " + c.needle);
-    EXPECT_EQ(FindAtCharBoundary(c.haystack, c.needle), c.found);
+    EXPECT_EQ(FindAtCharBoundary(records_, c.haystack, c.needle), c.found);
   }
-  SystemLocale.DbcsEnabled = false;
-  EXPECT_EQ(FindAtCharBoundary(kELikeSecondByte + "yy", "e"), 1u);
+  records_.SystemLocale.DbcsEnabled = false;
+  EXPECT_EQ(FindAtCharBoundary(records_, kELikeSecondByte + "yy", "e"), 1u);
 }
 
 }  // namespace

@@ -32,11 +32,10 @@ int main(int argc, char** argv) {
   std::size_t number = 0;
   for (const std::string_view lines : SplitCases(corpus)) {
     const ReadingCase readingCase = ParseReadingCase(lines);
-    InstallSettings(readingCase);
     FixedYear year(readingCase.year);
     DateValue value = 0;
     out << ++number;
-    if (TryTextToDateTime(readingCase.text, value)) {
+    if (TryTextToDateTime(readingCase.records, readingCase.text, value)) {
       std::uint64_t bits;
       std::memcpy(&bits, &value, sizeof bits);
       out << " ok " << std::hex << std::setw(16) << std::setfill('0') << bits << std::dec;

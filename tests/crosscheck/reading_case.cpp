@@ -30,7 +30,8 @@ char FirstByte(const std::string& value) { return value.empty() ? '\0' : value[0
 
 ReadingCase ParseReadingCase(std::string_view lines) {
   ReadingCase c;
-  TRegionalSettings& s = c.settings;
+  TRegionalSettings& s = c.records.RegionalSettings;
+  TSystemLocale& locale = c.records.SystemLocale;
   s.DatePattern = "m/d/yy";
   s.DateSep = '/';
   s.TimeSep = ':';
@@ -38,7 +39,7 @@ ReadingCase ParseReadingCase(std::string_view lines) {
   s.AmText = "am";
   s.PmText = "pm";
   s.TimePattern = "h:mm AMPM";
-  c.locale.PrimaryLanguage = 9;
+  locale.PrimaryLanguage = 9;
   std::size_t eras = 0;
 
   ForEachCaseLine(lines, [&](std::string_view key, std::string_view raw) {
@@ -52,9 +53,9 @@ ReadingCase ParseReadingCase(std::string_view lines) {
     else if (key == "timepattern") s.TimePattern = value;
     else if (key == "window") ParseNumber(value, s.TwoDigitYearWindow);
     else if (key == "year") ParseNumber(value, c.year, 1601, 30827);  // what GetLocalTime can give
-    else if (key == "language") ParseNumber(value, c.locale.PrimaryLanguage, 0, 1023);
-    else if (key == "dbcs") c.locale.DbcsEnabled = value == "1";
-    else if (key == "leadbytes") AddLeadBytes(value, c.leadBytes);
+    else if (key == "language") ParseNumber(value, locale.PrimaryLanguage, 0, 1023);
+    else if (key == "dbcs") locale.DbcsEnabled = value == "1";
+    else if (key == "leadbytes") AddLeadBytes(value, c.records.LeadByteSet);
     else if (key == "era") AddEra(raw, s, eras);
     else if (key == "text") c.text = value;
   });
@@ -70,10 +71,4 @@ std::vector<std::string_view> SplitCases(std::string_view corpus) {
     corpus = blank == std::string_view::npos ? std::string_view() : corpus.substr(blank + 2);
   }
   return cases;
-}
-
-void InstallSettings(const ReadingCase& readingCase) {
-  RegionalSettings = readingCase.settings;
-  SystemLocale = readingCase.locale;
-  LeadByteSet = readingCase.leadBytes;
 }

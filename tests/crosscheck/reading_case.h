@@ -1,4 +1,4 @@
-// One call of the date-time reader written down: the settings in force, the
+// One call of the date-time reader written down: the records it reads, the
 // current year and the text. The reader fuzz target decodes its input as a
 // case, and the cross-check reads a corpus of them in both builds.
 //
@@ -28,9 +28,7 @@
 #include "settings/regional_settings.h"
 
 struct ReadingCase {
-  TRegionalSettings settings;
-  TSystemLocale locale;
-  TLeadByteSet leadBytes;
+  TRegionalRecords records;
   std::uint16_t year = 2024;
   std::string text;
 };
@@ -39,6 +37,3 @@ ReadingCase ParseReadingCase(std::string_view lines);
 
 // The cases of a corpus file, in order.
 std::vector<std::string_view> SplitCases(std::string_view corpus);
-
-// Puts the case's settings in force (the year is the caller's: FixedYear).
-void InstallSettings(const ReadingCase& readingCase);

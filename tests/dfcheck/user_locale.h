@@ -49,7 +49,6 @@ inline void LoadUserLocale(FakeLocale& fake, const UserLocale& locale) {
   RegionalSettings = {};
   SystemLocale = {};
   LeadByteSet = {};
-  DeterminePlatformId();
   LoadRegionalSettings();
 }
 

@@ -39,8 +39,9 @@ TEST_F(DatePatternRewrite, FollowsTheCalendarTypeAndTheLanguage) {
     SCOPED_TRACE(c.calendarType.value_or("unanswered") + " " + c.pattern);
     FakeLocale locale;
     if (c.calendarType) locale.Answer(locale_item::kCalendarType, *c.calendarType);
-    SystemLocale.PrimaryLanguage = c.language;
-    EXPECT_EQ(RewriteDatePattern(c.pattern), c.expected);
+    TRegionalRecords records;
+    records.SystemLocale.PrimaryLanguage = c.language;
+    EXPECT_EQ(RewriteDatePattern(locale, records, c.pattern), c.expected);
   }
 }
 
@@ -63,10 +64,10 @@ TEST_F(DatePatternRewrite, LeavesDoubleByteCharactersWhole) {
     SCOPED_TRACE(c.pattern);
     FakeLocale locale;
     locale.Answer(locale_item::kCalendarType, c.calendarType);
-    SystemLocale.PrimaryLanguage = 4;
-    LeadByteSet.reset();
-    LeadByteSet.set(0xA4);
-    EXPECT_EQ(RewriteDatePattern(c.pattern), c.expected);
+    TRegionalRecords records;
+    records.SystemLocale.PrimaryLanguage = 4;
+    records.LeadByteSet.set(0xA4);
+    EXPECT_EQ(RewriteDatePattern(locale, records, c.pattern), c.expected);
   }
 }
 

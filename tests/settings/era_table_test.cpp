@@ -43,11 +43,12 @@ TEST_F(EraTable, PairsTheFirstSevenNamesWithTheFirstSevenOffsets) {
     locale.Answer(locale_item::kOptionalCalendar, "4");
     if (c.names) locale.SetCalendar(kCalendarTaiwan, kCalEraString, *c.names);
     if (c.offsets) locale.SetCalendar(kCalendarTaiwan, kCalYearOffsetRange, *c.offsets);
-    RegionalSettings.EraTable.fill(TEraEntry{"earlier", 5});
+    TEraTable table;
+    table.fill(TEraEntry{"earlier", 5});
 
-    LoadEraTable();
+    LoadEraTable(locale, table);
 
-    EXPECT_EQ(Eras(), c.table);
+    EXPECT_EQ(Eras(table), c.table);
   }
 }
 
@@ -68,15 +69,16 @@ TEST_F(EraTable, ReadsEachEraCalendarAndLeavesTheTableForAnyOther) {
       locale.SetCalendar(calendar, kCalYearOffsetRange, {std::to_string(calendar)});
     }
     const std::vector<TEraEntry> earlier = Table({{"earlier", 5}});
-    std::copy(earlier.begin(), earlier.end(), RegionalSettings.EraTable.begin());
+    TEraTable table;
+    std::copy(earlier.begin(), earlier.end(), table.begin());
 
-    LoadEraTable();
+    LoadEraTable(locale, table);
 
     if (c.loads) {
       const std::int32_t calendar = IntOrDefault(*c.optionalCalendar, 0);
-      EXPECT_EQ(Eras(), Table({{"Era" + std::to_string(calendar), calendar}}));
+      EXPECT_EQ(Eras(table), Table({{"Era" + std::to_string(calendar), calendar}}));
     } else {
-      EXPECT_EQ(Eras(), earlier);
+      EXPECT_EQ(Eras(table), earlier);
     }
   }
 }

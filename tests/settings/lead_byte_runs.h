@@ -1,4 +1,4 @@
-// LeadByteSet as (first, last) runs of bytes, for readable failures.
+// A lead-byte set as (first, last) runs of bytes, for readable failures.
 #pragma once
 
 #include <utility>
@@ -6,10 +6,10 @@
 
 #include "settings/regional_settings.h"
 
-inline std::vector<std::pair<int, int>> LeadByteRuns() {
+inline std::vector<std::pair<int, int>> LeadByteRuns(const TLeadByteSet& set) {
   std::vector<std::pair<int, int>> runs;
   for (int b = 0; b < 256; ++b) {
-    if (!LeadByteSet.test(static_cast<std::size_t>(b))) continue;
+    if (!set.test(static_cast<std::size_t>(b))) continue;
     if (!runs.empty() && runs.back().second == b - 1)
       runs.back().second = b;
     else

@@ -24,9 +24,10 @@ TEST_F(LocaleFacts, TakesTheLocaleAndLanguageFromTheThread) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.thread);
     locale_.threadLocale = c.thread;
-    LoadLocaleFacts();
-    EXPECT_EQ(SystemLocale.LocaleId, c.localeId);
-    EXPECT_EQ(SystemLocale.PrimaryLanguage, c.language);
+    TRegionalRecords records;
+    LoadLocaleFacts(locale_, platform::kPlatformWin32Nt, records);
+    EXPECT_EQ(records.SystemLocale.LocaleId, c.localeId);
+    EXPECT_EQ(records.SystemLocale.PrimaryLanguage, c.language);
   }
 }
 
@@ -35,14 +36,15 @@ TEST_F(LocaleFacts, WesternLanguagesAskNothingAndHaveNoLeadBytes) {
   locale_.Answer(locale_item::kAnsiCodePage, "950");
   locale_.SetCodePage(950, {{0x81, 0xFE}});
   locale_.SetStringType(0xFE, platform::kC2RightToLeft);
-  LeadByteSet.set(0x81);
-  SystemLocale.DbcsEnabled = SystemLocale.MidEastEnabled = true;
+  TRegionalRecords records;
+  records.LeadByteSet.set(0x81);
+  records.SystemLocale.DbcsEnabled = records.SystemLocale.MidEastEnabled = true;
 
-  LoadLocaleFacts();
+  LoadLocaleFacts(locale_, platform::kPlatformWin32Nt, records);
 
-  EXPECT_FALSE(SystemLocale.DbcsEnabled);
-  EXPECT_FALSE(SystemLocale.MidEastEnabled);
-  EXPECT_TRUE(LeadByteSet.none());
+  EXPECT_FALSE(records.SystemLocale.DbcsEnabled);
+  EXPECT_FALSE(records.SystemLocale.MidEastEnabled);
+  EXPECT_TRUE(records.LeadByteSet.none());
   EXPECT_EQ(locale_.Calls(), locale_.CallsTo("GetThreadLocale"));
 }
 
@@ -74,11 +76,12 @@ TEST_F(LocaleFacts, OtherLanguagesTakeTheirCodePageAndScriptDirection) {
     if (c.rightToLeftByte) locale.SetStringType(0xFE, platform::kC2RightToLeft);
     locale.stringTypesFail = c.stringTypesFail;
 
-    LoadLocaleFacts();
+    TRegionalRecords records;
+    LoadLocaleFacts(locale, platform::kPlatformWin32Nt, records);
 
-    EXPECT_EQ(SystemLocale.DbcsEnabled, c.dbcs);
-    EXPECT_EQ(SystemLocale.MidEastEnabled, c.midEast);
-    EXPECT_EQ(LeadByteRuns(), c.leadBytes);
+    EXPECT_EQ(records.SystemLocale.DbcsEnabled, c.dbcs);
+    EXPECT_EQ(records.SystemLocale.MidEastEnabled, c.midEast);
+    EXPECT_EQ(LeadByteRuns(records.LeadByteSet), c.leadBytes);
   }
 }
 
@@ -97,18 +100,18 @@ TEST_F(LocaleFacts, OtherPlatformsTakeTheFlagsFromTheSystemMetrics) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.thread);
     FakeLocale locale;
-    Win32Platform = c.platformId;
     locale.threadLocale = c.thread;
     locale.Answer(locale_item::kAnsiCodePage, "950");
     locale.SetCodePage(950, {{0x81, 0xFE}});
     locale.SetSystemMetric(platform::kSmDbcsEnabled, c.dbcsMetric);
     locale.SetSystemMetric(platform::kSmMidEastEnabled, c.midEastMetric);
 
-    LoadLocaleFacts();
+    TRegionalRecords records;
+    LoadLocaleFacts(locale, c.platformId, records);
 
-    EXPECT_EQ(SystemLocale.DbcsEnabled, c.dbcsMetric != 0);
-    EXPECT_EQ(SystemLocale.MidEastEnabled, c.midEastMetric != 0);
-    EXPECT_EQ(LeadByteRuns(), c.leadBytes);
+    EXPECT_EQ(records.SystemLocale.DbcsEnabled, c.dbcsMetric != 0);
+    EXPECT_EQ(records.SystemLocale.MidEastEnabled, c.midEastMetric != 0);
+    EXPECT_EQ(LeadByteRuns(records.LeadByteSet), c.leadBytes);
     EXPECT_EQ(locale.CallsTo("GetStringTypeExA"), 0);
   }
 }
@@ -151,9 +154,7 @@ TEST_F(LeadBytes, WalksTheRangesUpToTheFirstZeroPair) {
     FakeLocale locale;
     locale.Answer(locale_item::kAnsiCodePage, "932");
     locale.SetCodePage(932, c.ranges);
-    LeadByteSet.reset();
-    LoadLeadBytes();
-    EXPECT_EQ(LeadByteRuns(), c.leadBytes);
+    EXPECT_EQ(LeadByteRuns(LoadLeadBytes(locale, 0x0411)), c.leadBytes);
   }
 }
 
@@ -176,7 +177,7 @@ TEST(LocaleCodePage, ReadsTheItemOrAsksTheSystem) {
     FakeLocale locale;
     locale.ansiCodePage = 936;
     if (c.answer) locale.Answer(locale_item::kAnsiCodePage, *c.answer);
-    EXPECT_EQ(LocaleCodePage(0x0804), c.codePage);
+    EXPECT_EQ(LocaleCodePage(locale, 0x0804), c.codePage);
     EXPECT_EQ(locale.CallsTo("GetACP"), c.systemCalls);
   }
 }

@@ -27,8 +27,8 @@ TEST(LocaleItems, TakeTheFallBackOnlyWhenUnansweredOrTooLong) {
     SCOPED_TRACE(c.name);
     FakeLocale locale;
     if (c.answer) locale.Answer(kItem, *c.answer);
-    EXPECT_EQ(LocaleText(0x0409, kItem, "fallback"), c.text);
-    EXPECT_EQ(LocaleChar(0x0409, kItem, '/'), c.character);
+    EXPECT_EQ(LocaleText(locale, 0x0409, kItem, "fallback"), c.text);
+    EXPECT_EQ(LocaleChar(locale, 0x0409, kItem, '/'), c.character);
   }
 }
 

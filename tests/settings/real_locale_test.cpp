@@ -10,7 +10,6 @@
 
 #include "check/date_check.h"
 #include "settings/regional_settings.h"
-#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 #include "tests/settings/lead_byte_runs.h"
 
@@ -58,30 +57,30 @@ TEST(RealLocale, LoadsTheRecordsOfTheUsersLocale) {
   ASSERT_NE(expected, nullptr) << "no records for locale " << user;
   SCOPED_TRACE(expected->name);
 
-  DeterminePlatformId();
-  EXPECT_EQ(Win32Platform, 2u);
   const std::pair<const char*, void (*)()> kLoads[] = {{"load", LoadRegionalSettings},
                                                       {"reload", ReloadRegionalSettings}};
   for (const auto& [name, load] : kLoads) {
     SCOPED_TRACE(name);
     load();
-    EXPECT_EQ(SystemLocale.LocaleId, expected->locale);
-    EXPECT_EQ(SystemLocale.PrimaryLanguage, expected->language);
-    EXPECT_EQ(SystemLocale.DbcsEnabled, !expected->leadBytes.empty());
-    EXPECT_FALSE(SystemLocale.MidEastEnabled);
-    EXPECT_EQ(LeadByteRuns(), expected->leadBytes);
-    EXPECT_EQ(RegionalSettings.DatePattern, expected->datePattern);
-    EXPECT_EQ(RegionalSettings.DateSep, expected->dateSep);
-    EXPECT_EQ(RegionalSettings.TimeSep, ':');
-    EXPECT_EQ(RegionalSettings.DecimalSep, '.');
-    EXPECT_EQ(RegionalSettings.AmText, expected->amText);
-    EXPECT_EQ(RegionalSettings.PmText, expected->pmText);
-    EXPECT_EQ(RegionalSettings.TimePattern, expected->timePattern);
-    EXPECT_EQ(RegionalSettings.TwoDigitYearWindow, 50);
+    const TRegionalRecords& records = LoadedRecords();
+    EXPECT_EQ(records.PlatformId, 2u);
+    EXPECT_EQ(records.SystemLocale.LocaleId, expected->locale);
+    EXPECT_EQ(records.SystemLocale.PrimaryLanguage, expected->language);
+    EXPECT_EQ(records.SystemLocale.DbcsEnabled, !expected->leadBytes.empty());
+    EXPECT_FALSE(records.SystemLocale.MidEastEnabled);
+    EXPECT_EQ(LeadByteRuns(records.LeadByteSet), expected->leadBytes);
+    EXPECT_EQ(records.RegionalSettings.DatePattern, expected->datePattern);
+    EXPECT_EQ(records.RegionalSettings.DateSep, expected->dateSep);
+    EXPECT_EQ(records.RegionalSettings.TimeSep, ':');
+    EXPECT_EQ(records.RegionalSettings.DecimalSep, '.');
+    EXPECT_EQ(records.RegionalSettings.AmText, expected->amText);
+    EXPECT_EQ(records.RegionalSettings.PmText, expected->pmText);
+    EXPECT_EQ(records.RegionalSettings.TimePattern, expected->timePattern);
+    EXPECT_EQ(records.RegionalSettings.TwoDigitYearWindow, 50);
     for (std::size_t i = 0; i < kEraTableSize; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_EQ(RegionalSettings.EraTable[i].Name, expected->eras[i].Name);
-      EXPECT_EQ(RegionalSettings.EraTable[i].YearOffset, expected->eras[i].YearOffset);
+      EXPECT_EQ(records.RegionalSettings.EraTable[i].Name, expected->eras[i].Name);
+      EXPECT_EQ(records.RegionalSettings.EraTable[i].YearOffset, expected->eras[i].YearOffset);
     }
     EXPECT_EQ(CheckDateFormat().kind, expected->outcome);
   }

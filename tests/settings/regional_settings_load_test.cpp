@@ -10,24 +10,24 @@ using Load = SettingsTest;
 
 TEST_F(Load, CopiesTheLocalesSettings) {
   FillTaiwan(locale_);
-  LoadRegionalSettings();
+  const TRegionalRecords records = LoadRegionalRecords(locale_);
 
-  EXPECT_EQ(SystemLocale.LocaleId, 0x0404u);
-  EXPECT_EQ(SystemLocale.PrimaryLanguage, 4);
-  EXPECT_TRUE(SystemLocale.DbcsEnabled);
-  EXPECT_FALSE(SystemLocale.MidEastEnabled);
-  EXPECT_EQ(LeadByteSet.count(), 0xFEu - 0x81u + 1);
-  EXPECT_TRUE(IsLeadByte(LeadByteSet, '\x81'));
-  EXPECT_EQ(RegionalSettings.DatePattern, "yyyy/M/d");
-  EXPECT_EQ(RegionalSettings.DateSep, '/');
-  EXPECT_EQ(RegionalSettings.TimeSep, ':');
-  EXPECT_EQ(RegionalSettings.DecimalSep, '.');
-  EXPECT_EQ(RegionalSettings.AmText, kTaiwanAm);
-  EXPECT_EQ(RegionalSettings.PmText, kTaiwanPm);
-  EXPECT_EQ(RegionalSettings.TimePattern, "AMPM h:mm");
-  EXPECT_EQ(RegionalSettings.TwoDigitYearWindow, 50);
-  EXPECT_EQ(RegionalSettings.EraTable[0], (TEraEntry{kMinguo, 1912}));
-  EXPECT_EQ(RegionalSettings.EraTable[1], (TEraEntry{"", -1}));
+  EXPECT_EQ(records.SystemLocale.LocaleId, 0x0404u);
+  EXPECT_EQ(records.SystemLocale.PrimaryLanguage, 4);
+  EXPECT_TRUE(records.SystemLocale.DbcsEnabled);
+  EXPECT_FALSE(records.SystemLocale.MidEastEnabled);
+  EXPECT_EQ(records.LeadByteSet.count(), 0xFEu - 0x81u + 1);
+  EXPECT_TRUE(IsLeadByte(records.LeadByteSet, '\x81'));
+  EXPECT_EQ(records.RegionalSettings.DatePattern, "yyyy/M/d");
+  EXPECT_EQ(records.RegionalSettings.DateSep, '/');
+  EXPECT_EQ(records.RegionalSettings.TimeSep, ':');
+  EXPECT_EQ(records.RegionalSettings.DecimalSep, '.');
+  EXPECT_EQ(records.RegionalSettings.AmText, kTaiwanAm);
+  EXPECT_EQ(records.RegionalSettings.PmText, kTaiwanPm);
+  EXPECT_EQ(records.RegionalSettings.TimePattern, "AMPM h:mm");
+  EXPECT_EQ(records.RegionalSettings.TwoDigitYearWindow, 50);
+  EXPECT_EQ(records.RegionalSettings.EraTable[0], (TEraEntry{kMinguo, 1912}));
+  EXPECT_EQ(records.RegionalSettings.EraTable[1], (TEraEntry{"", -1}));
 }
 
 TEST_F(Load, TakesEveryFallBackWhenNothingIsAnsweredOrFits) {
@@ -47,16 +47,16 @@ TEST_F(Load, TakesEveryFallBackWhenNothingIsAnsweredOrFits) {
             locale_item::kOptionalCalendar})
         locale.Answer(item, *c.everyItem);
     }
-    LoadRegionalSettings();
+    const TRegionalRecords records = LoadRegionalRecords(locale);
 
-    EXPECT_EQ(RegionalSettings.DatePattern, "m/d/yy");
-    EXPECT_EQ(RegionalSettings.DateSep, '/');
-    EXPECT_EQ(RegionalSettings.TimeSep, ':');
-    EXPECT_EQ(RegionalSettings.DecimalSep, '.');
-    EXPECT_EQ(RegionalSettings.AmText, "am");
-    EXPECT_EQ(RegionalSettings.PmText, "pm");
-    EXPECT_EQ(RegionalSettings.TimePattern, "h:mm AMPM");
-    EXPECT_EQ(RegionalSettings.TwoDigitYearWindow, 50);
+    EXPECT_EQ(records.RegionalSettings.DatePattern, "m/d/yy");
+    EXPECT_EQ(records.RegionalSettings.DateSep, '/');
+    EXPECT_EQ(records.RegionalSettings.TimeSep, ':');
+    EXPECT_EQ(records.RegionalSettings.DecimalSep, '.');
+    EXPECT_EQ(records.RegionalSettings.AmText, "am");
+    EXPECT_EQ(records.RegionalSettings.PmText, "pm");
+    EXPECT_EQ(records.RegionalSettings.TimePattern, "h:mm AMPM");
+    EXPECT_EQ(records.RegionalSettings.TwoDigitYearWindow, 50);
   }
 }
 
@@ -81,30 +81,30 @@ TEST_F(Load, BuildsTheTimePatternFromTheClockItems) {
     if (c.leadingZero) locale.Answer(locale_item::kHourLeadingZero, *c.leadingZero);
     if (c.clock) locale.Answer(locale_item::kClock, *c.clock);
     if (c.markPosition) locale.Answer(locale_item::kMarkPosition, *c.markPosition);
-    LoadRegionalSettings();
-    EXPECT_EQ(RegionalSettings.TimePattern, c.pattern);
+    const TRegionalRecords records = LoadRegionalRecords(locale);
+    EXPECT_EQ(records.RegionalSettings.TimePattern, c.pattern);
   }
 }
 
 TEST_F(Load, ThreadLocaleOfNoneLoadsAsEnglishWithoutEras) {
   FillTaiwan(locale_);
   locale_.threadLocale = 0;
-  LoadRegionalSettings();
+  const TRegionalRecords records = LoadRegionalRecords(locale_);
 
-  EXPECT_EQ(SystemLocale.LocaleId, 0x0409u);
-  EXPECT_EQ(SystemLocale.PrimaryLanguage, 9);
-  EXPECT_FALSE(SystemLocale.DbcsEnabled);
-  EXPECT_FALSE(SystemLocale.MidEastEnabled);
-  EXPECT_TRUE(LeadByteSet.none());
-  EXPECT_EQ(Eras(), std::vector<TEraEntry>(kEraTableSize));
+  EXPECT_EQ(records.SystemLocale.LocaleId, 0x0409u);
+  EXPECT_EQ(records.SystemLocale.PrimaryLanguage, 9);
+  EXPECT_FALSE(records.SystemLocale.DbcsEnabled);
+  EXPECT_FALSE(records.SystemLocale.MidEastEnabled);
+  EXPECT_TRUE(records.LeadByteSet.none());
+  EXPECT_EQ(Eras(records.RegionalSettings.EraTable), std::vector<TEraEntry>(kEraTableSize));
 }
 
 TEST_F(Load, ReadsTheErasOnlyForADoubleByteLocale) {
   FillTaiwan(locale_);
   locale_.SetCodePage(950, {});
-  LoadRegionalSettings();
-  EXPECT_FALSE(SystemLocale.DbcsEnabled);
-  EXPECT_EQ(Eras(), std::vector<TEraEntry>(kEraTableSize));
+  const TRegionalRecords records = LoadRegionalRecords(locale_);
+  EXPECT_FALSE(records.SystemLocale.DbcsEnabled);
+  EXPECT_EQ(Eras(records.RegionalSettings.EraTable), std::vector<TEraEntry>(kEraTableSize));
 }
 
 // The calendar in force and the optional one are separate items: era letters
@@ -113,48 +113,72 @@ TEST_F(Load, EraCalendarTypeRewritesThePatternWithoutTheOptionalCalendar) {
   FillTaiwan(locale_);
   locale_.Answer(locale_item::kCalendarType, "4");
   locale_.Answer(locale_item::kOptionalCalendar, "1");
-  LoadRegionalSettings();
-  EXPECT_EQ(RegionalSettings.DatePattern, "eeee/M/d");
-  EXPECT_EQ(Eras(), std::vector<TEraEntry>(kEraTableSize));
+  const TRegionalRecords records = LoadRegionalRecords(locale_);
+  EXPECT_EQ(records.RegionalSettings.DatePattern, "eeee/M/d");
+  EXPECT_EQ(Eras(records.RegionalSettings.EraTable), std::vector<TEraEntry>(kEraTableSize));
 }
 
 TEST_F(Load, TwoLoadsInARowLeaveTheSameRecords) {
   FillTaiwan(locale_);
-  LoadRegionalSettings();
-  const TRegionalSettings settings = RegionalSettings;
-  const TSystemLocale facts = SystemLocale;
-  const TLeadByteSet leadBytes = LeadByteSet;
+  const TRegionalRecords first = LoadRegionalRecords(locale_);
 
-  LoadRegionalSettings();
+  const TRegionalRecords second = LoadRegionalRecords(locale_, first);
 
-  EXPECT_TRUE(RegionalSettings == settings);
-  EXPECT_TRUE(SystemLocale == facts);
-  EXPECT_EQ(LeadByteSet, leadBytes);
+  EXPECT_TRUE(second.RegionalSettings == first.RegionalSettings);
+  EXPECT_TRUE(second.SystemLocale == first.SystemLocale);
+  EXPECT_EQ(second.LeadByteSet, first.LeadByteSet);
 }
 
 TEST_F(Load, FirstLoadKeepsTheThreadsLocaleAndAReloadResetsIt) {
   FillTaiwan(locale_);
   locale_.threadLocale = 0x0411;
-  LoadRegionalSettings();
-  EXPECT_EQ(SystemLocale.LocaleId, 0x0411u);
+  TRegionalRecords records = LoadRegionalRecords(locale_);
+  EXPECT_EQ(records.SystemLocale.LocaleId, 0x0411u);
   EXPECT_EQ(locale_.CallsTo("SetThreadLocale"), 0);
 
-  ReloadRegionalSettings();
-  EXPECT_EQ(SystemLocale.LocaleId, 0x0404u);
+  records = ReloadRegionalRecords(locale_, records);
+  EXPECT_EQ(records.SystemLocale.LocaleId, 0x0404u);
+}
+
+// No call must come first: the load asks the platform id itself, and a
+// reload keeps the one that the load asked.
+TEST_F(Load, AsksThePlatformIdItselfAndAReloadKeepsIt) {
+  FillTaiwan(locale_);
+  locale_.platformId = 1;
+  locale_.SetSystemMetric(platform::kSmDbcsEnabled, 0);
+  const TRegionalRecords other = LoadRegionalRecords(locale_);
+  EXPECT_EQ(other.PlatformId, 1u);
+  EXPECT_FALSE(other.SystemLocale.DbcsEnabled);  // by the metric, not by the code page
+
+  locale_.platformId = platform::kPlatformWin32Nt;
+  locale_.ResetCounts();
+  const TRegionalRecords reloaded = ReloadRegionalRecords(locale_, other);
+  EXPECT_EQ(locale_.CallsTo("GetVersionExA"), 0);
+  EXPECT_EQ(reloaded.PlatformId, 1u);
+  EXPECT_FALSE(reloaded.SystemLocale.DbcsEnabled);
+
+  const TRegionalRecords loaded = LoadRegionalRecords(locale_, other);
+  EXPECT_EQ(locale_.CallsTo("GetVersionExA"), 1);
+  EXPECT_EQ(loaded.PlatformId, platform::kPlatformWin32Nt);
+  EXPECT_TRUE(loaded.SystemLocale.DbcsEnabled);
+
+  const TRegionalRecords firstReload = ReloadRegionalRecords(locale_, TRegionalRecords{});
+  EXPECT_EQ(locale_.CallsTo("GetVersionExA"), 2);
+  EXPECT_TRUE(firstReload == loaded);
 }
 
 TEST_F(Load, ReloadIntoALocaleWithoutErasKeepsTheEarlierEras) {
   FillTaiwan(locale_);
-  LoadRegionalSettings();
+  TRegionalRecords records = LoadRegionalRecords(locale_);
   FillEnglish(locale_);
-  ReloadRegionalSettings();
+  records = ReloadRegionalRecords(locale_, records);
 
-  EXPECT_EQ(SystemLocale.LocaleId, 0x0409u);
-  EXPECT_FALSE(SystemLocale.DbcsEnabled);
-  EXPECT_TRUE(LeadByteSet.none());
-  EXPECT_EQ(RegionalSettings.DatePattern, "M/d/yyyy");
-  EXPECT_EQ(RegionalSettings.TimePattern, "h:mm AMPM");
-  EXPECT_EQ(RegionalSettings.EraTable[0], (TEraEntry{kMinguo, 1912}));
+  EXPECT_EQ(records.SystemLocale.LocaleId, 0x0409u);
+  EXPECT_FALSE(records.SystemLocale.DbcsEnabled);
+  EXPECT_TRUE(records.LeadByteSet.none());
+  EXPECT_EQ(records.RegionalSettings.DatePattern, "M/d/yyyy");
+  EXPECT_EQ(records.RegionalSettings.TimePattern, "h:mm AMPM");
+  EXPECT_EQ(records.RegionalSettings.EraTable[0], (TEraEntry{kMinguo, 1912}));
 }
 
 // A reload is one burst of calls on the window thread: each used item is
@@ -189,9 +213,10 @@ TEST_F(Load, ReloadMakesOnlyTheCallsTheUsedSettingsNeed) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     c.fill(locale_);
+    const TRegionalRecords started = LoadRegionalRecords(locale_);  // as at start-up
     locale_.ResetCounts();
 
-    ReloadRegionalSettings();
+    ReloadRegionalRecords(locale_, started);
 
     std::vector<std::uint32_t> asked = locale_.ItemsAsked();
     std::vector<std::uint32_t> expected = c.items;
@@ -226,14 +251,28 @@ TEST_F(Load, GivesTheCheckTheOutcomeTheUserFormatCallsFor) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    ResetRecords();
     c.fill(locale_);
     locale_.Answer(locale_item::kShortDate, c.shortDate);
     locale_.Answer(locale_item::kDateSep, c.dateSep);
     locale_.Answer(locale_item::kCalendarType, c.calendarType);
-    LoadRegionalSettings();
-    EXPECT_EQ(CheckDateFormat().kind, c.kind);
+    EXPECT_EQ(CheckDateFormat(LoadRegionalRecords(locale_)).kind, c.kind);
   }
+}
+
+// The window program's loads write its one instance, which its check reads;
+// the instance is the load's value through the platform in force.
+TEST_F(Load, TheProgramsLoadsFillTheRecordsItsCheckReads) {
+  FillEnglish(locale_);
+  locale_.userDefaultLocale = 0x0404;
+  LoadRegionalSettings();
+  EXPECT_TRUE(LoadedRecords() == LoadRegionalRecords(locale_, LoadedRecords()));
+  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Error);
+
+  FillTaiwan(locale_);
+  locale_.threadLocale = 0x0409;
+  ReloadRegionalSettings();
+  EXPECT_EQ(LoadedRecords().SystemLocale.LocaleId, 0x0404u);
+  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
 }
 
 }  // namespace

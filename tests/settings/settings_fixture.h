@@ -1,5 +1,5 @@
-// Settings-load tests start from the records as a process starts with
-// them, on the NT family, under a fake locale that each test fills.
+// Settings-load tests load records from a fake locale that each test fills,
+// on the NT family, starting from the records as a process starts with them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -60,30 +60,12 @@ inline void FillTaiwan(FakeLocale& locale) {
 
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() {
-    ResetRecords();
-    Win32Platform = platform::kPlatformWin32Nt;
-  }
-  ~SettingsTest() override {
-    ResetRecords();
-    Win32Platform = savedPlatform_;
-  }
-
-  static void ResetRecords() {
-    RegionalSettings = TRegionalSettings{};
-    SystemLocale = TSystemLocale{};
-    LeadByteSet.reset();
-  }
-
-  // The names and offsets of EraTable, entry by entry.
-  static std::vector<TEraEntry> Eras() {
-    return {RegionalSettings.EraTable.begin(), RegionalSettings.EraTable.end()};
+  // The names and offsets of an era table, entry by entry.
+  static std::vector<TEraEntry> Eras(const TEraTable& table) {
+    return {table.begin(), table.end()};
   }
 
   FakeLocale locale_;
-
- private:
-  std::uint32_t savedPlatform_ = Win32Platform;
 };
 
 inline void PrintTo(const TEraEntry& entry, std::ostream* out) {

@@ -9,7 +9,6 @@
 
 #include "check/date_check.h"
 #include "settings/regional_settings.h"
-#include "settings/locale_facts.h"
 #include "settings/settings_load.h"
 
 namespace {
@@ -63,9 +62,9 @@ TEST(UserFormat, NextReloadTakesTheChangedFormat) {
       {"the Taiwan calendar", LOCALE_ICALENDARTYPE, L"4", true, "eeee/M/d", '/',
        DialogKind::Information},
   };
-  DeterminePlatformId();
   LoadRegionalSettings();
-  ASSERT_EQ(RegionalSettings.DatePattern, "yyyy/M/d") << "the prefix holds a changed format";
+  ASSERT_EQ(LoadedRecords().RegionalSettings.DatePattern, "yyyy/M/d")
+      << "the prefix holds a changed format";
 
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -73,12 +72,12 @@ TEST(UserFormat, NextReloadTakesTheChangedFormat) {
       const UserFormat format(c.item, c.value);
       EXPECT_EQ(format.Taken(), c.taken);
       ReloadRegionalSettings();
-      EXPECT_EQ(RegionalSettings.DatePattern, c.datePattern);
-      EXPECT_EQ(RegionalSettings.DateSep, c.dateSep);
+      EXPECT_EQ(LoadedRecords().RegionalSettings.DatePattern, c.datePattern);
+      EXPECT_EQ(LoadedRecords().RegionalSettings.DateSep, c.dateSep);
       EXPECT_EQ(CheckDateFormat().kind, c.outcome);
     }
     ReloadRegionalSettings();
-    EXPECT_EQ(RegionalSettings.DatePattern, "yyyy/M/d") << "not restored";
+    EXPECT_EQ(LoadedRecords().RegionalSettings.DatePattern, "yyyy/M/d") << "not restored";
   }
 }
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "base/ascii.h"
+
 namespace {
 
 class Parser {
@@ -136,7 +138,6 @@ class Parser {
 
   [[noreturn]] void Fail(const std::string& what) const { ThrowDescriptionError(line_, what); }
 
-  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   static bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
   }

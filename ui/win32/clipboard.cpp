@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/exception.h"
+#include "platform/text_convert.h"
 #include "ui/win32/handles.h"
-#include "ui/win32/text_convert.h"
 
 namespace {
 
@@ -15,7 +15,9 @@ namespace {
 UniqueGlobal GlobalCopy(const void* bytes, std::size_t size, std::size_t charSize) {
   UniqueGlobal block(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size + charSize));
   if (!block) throw std::bad_alloc();
-  std::memcpy(GlobalLock(block.get()), bytes, size);
+  void* const locked = GlobalLock(block.get());
+  if (locked == nullptr) throw std::bad_alloc();  // a block just made, but nowhere to write it
+  std::memcpy(locked, bytes, size);
   GlobalUnlock(block.get());
   return block;
 }

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "ui/win32/text_convert.h"
+#include "base/exception.h"
+#include "platform/text_convert.h"
 
 UniqueFont CreateFontOf(const TFont& font) {
   LOGFONTW description{};
@@ -13,7 +14,9 @@ UniqueFont CreateFontOf(const TFont& font) {
   description.lfStrikeOut = font.StrikeOut;
   description.lfCharSet = static_cast<BYTE>(font.Charset);
   WideFromUtf8(font.Name).copy(description.lfFaceName, LF_FACESIZE - 1);
-  return UniqueFont(CreateFontIndirectW(&description));
+  UniqueFont created(CreateFontIndirectW(&description));
+  if (!created) throw Exception("Cannot create font");
+  return created;
 }
 
 int TextHeightOf(HFONT font) {

@@ -7,6 +7,7 @@
 #include "ui/model/form_font.h"
 #include "ui/model/form_values.h"
 
+// Throws Exception when the system cannot make the font.
 UniqueFont CreateFontOf(const TFont& font);
 
 // The height in pixels of the text "0" in font.

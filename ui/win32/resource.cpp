@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ui/win32/text_convert.h"
-#include "ui/win32/ui_exceptions.h"
+#include "platform/text_convert.h"
+#include "ui/model/ui_exceptions.h"
 
 // Not inlined: the error names the code position that asked for the resource.
 __attribute__((noinline)) std::string_view RawDataResource(std::string_view name) {

@@ -1,6 +1,6 @@
-// The program's only conversions between byte texts and UTF-16. Texts are
-// shown through the wide API, so the program's own code page 950 texts read
-// the same on every system, whatever its ANSI code page.
+// The programs' only conversions between byte texts and UTF-16, for Windows
+// alone. Texts are shown through the wide API, so the program's own code
+// page 950 texts read the same on every system, whatever its ANSI code page.
 #pragma once
 
 #include <string>

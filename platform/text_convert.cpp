@@ -1,6 +1,8 @@
-#include "ui/win32/text_convert.h"
+#include "platform/text_convert.h"
 
 #include <windows.h>
+
+#include "platform/platform.h"
 
 std::wstring WideFromCodePage(unsigned codePage, std::string_view text) {
   if (text.empty()) return {};
@@ -11,7 +13,7 @@ std::wstring WideFromCodePage(unsigned codePage, std::string_view text) {
   return wide;
 }
 
-std::wstring WideFromCp950(std::string_view text) { return WideFromCodePage(950, text); }
+std::wstring WideFromCp950(std::string_view text) { return WideFromCodePage(platform::kTraditionalChineseCodePage, text); }
 
 std::wstring WideFromUtf8(std::string_view text) { return WideFromCodePage(CP_UTF8, text); }
 

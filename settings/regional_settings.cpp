@@ -1,5 +1,0 @@
-#include "settings/regional_settings.h"
-
-TRegionalSettings RegionalSettings;
-TSystemLocale SystemLocale;
-TLeadByteSet LeadByteSet;
