@@ -50,7 +50,8 @@ std::string UsageText() {
          "  --undo     put back the values that --fix saved\n"
          "  --json     write one line of JSON instead of text\n"
          "  --utf8     write UTF-8 when the output is redirected\n"
-         "Exit code: 0 the check answers Information, 1 Error, 2 it could not run.\n";
+         "Exit code, for every action: 0 the check answers Information when dfcheck ends,\n"
+         "  1 it answers Error, 2 dfcheck could not do what was asked and changed nothing.\n";
 }
 
 }  // namespace dfcheck

@@ -1,5 +1,6 @@
 // --fix, --dry-run and --undo: the writes that apply the suggestion for the
-// current user, the saved originals, and putting them back.
+// current user, the saved originals, and putting them back. Every failure
+// leaves the settings and the saved copy as they were before the run.
 #pragma once
 
 #include <string>
@@ -15,26 +16,41 @@ struct Write {
   std::string from, to;  // UTF-8
 };
 
-// The user's values that --fix writes for the diagnosis, in order: none when
-// the check answers Information; the calendar only where it changes.
+// The user's values that --fix changes for the diagnosis, in order, from the
+// values in force as the check read them: none when the check answers
+// Information; the calendar only where it changes; the separator and the
+// order that the system derives from a new short date, where they change.
 std::vector<Write> PlanFix(const Diagnosis& diagnosis, Host& host);
 
-struct Applied {
-  Failure failure;  // empty: done; otherwise the earlier values are back
-  std::vector<Write> writes;
-  bool saved = false;      // originals were saved by this run
-  bool announced = false;  // every program answered the broadcast in time
+// Why the fix or the undo cannot go ahead, or failed and put back what it
+// had written; empty: none.
+struct Refusal {
+  std::string text;
+  bool empty() const { return text.empty(); }
 };
 
-// Saves the originals of what the plan changes, and the values derived from
-// them, once: a value saved by an earlier fix is kept. Then writes the plan
-// and announces the change. A failed write puts every earlier value back.
+// What --fix would find: a fault in the saved copy, or a stored value that
+// a saved copy could not hold, refuses the fix before it writes anything.
+Refusal CheckFixable(Host& host);
+
+struct Applied {
+  Refusal refusal;
+  std::vector<Write> writes;  // what changed, derived values included
+  bool saved = false;         // originals were saved by this run
+  bool announced = false;     // every program answered the broadcast in time
+};
+
+// Saves the stored originals once, whole, before any setting changes: a copy
+// saved by an earlier fix is kept. Then writes the plan and announces the
+// change. A failed write puts every earlier value back.
 Applied ApplyFix(const std::vector<Write>& plan, Host& host);
 
-// Puts the saved originals back, announces the change and removes the
-// saved copy. Nothing saved: no writes, and nothingSaved set.
+// Puts the saved originals back, removes the saved copy and announces the
+// change. A failure puts back the values the undo had changed. Nothing
+// saved, or a copy never completed: no writes, and nothingSaved set.
 struct Undone : Applied {
   bool nothingSaved = false;
+  bool unfinishedCopy = false;  // the copy was never completed
 };
 Undone Undo(Host& host);
 

@@ -24,6 +24,30 @@ void Refuse(Output& output, const std::string& reason) {
   output.err += "dfcheck: " + reason + "\n";
 }
 
+// Held for the run's reading and writing of the settings.
+class SettingsLock {
+ public:
+  explicit SettingsLock(Host& host) : host_(host), held_(host.LockSettings(failure_)) {}
+  ~SettingsLock() {
+    if (held_) host_.UnlockSettings();
+  }
+  SettingsLock(const SettingsLock&) = delete;
+  SettingsLock& operator=(const SettingsLock&) = delete;
+
+  bool Held() const { return held_; }
+  std::string Refusal() const {
+    return failure_.empty() ? "another dfcheck is changing these settings. Nothing was changed; "
+                              "run dfcheck again when it has ended."
+                            : "could not take the lock on this account's settings: " + failure_ +
+                                  ". Nothing was changed.";
+  }
+
+ private:
+  Host& host_;
+  Failure failure_;
+  const bool held_;
+};
+
 std::string AccountRefusal(Account account) {
   const char* const why = account == Account::ServiceAccount
                               ? "this runs as a service account"
@@ -97,14 +121,19 @@ void Fix(const Arguments& arguments, Host& host, Output& output) {
     return;
   }
   if (arguments.action == Action::DryRun) {
+    const Refusal refusal = CheckFixable(host);
+    if (!refusal.empty()) {
+      Refuse(output, "--fix would refuse: " + refusal.text);
+      return;
+    }
     for (const Write& write : action.writes) action.lines.push_back(WriteText("Would set", write));
     Report(arguments, action, diagnosis, host, output);
     return;
   }
 
   const Applied applied = ApplyFix(action.writes, host);
-  if (!applied.failure.empty()) {
-    Refuse(output, applied.failure + ". The earlier values are back.");
+  if (!applied.refusal.empty()) {
+    Refuse(output, applied.refusal.text);
     return;
   }
   if (applied.saved)
@@ -119,14 +148,18 @@ void Fix(const Arguments& arguments, Host& host, Output& output) {
 
 void UndoFix(const Arguments& arguments, Host& host, Output& output) {
   const Undone undone = Undo(host);
-  if (!undone.failure.empty()) {
-    Refuse(output, undone.failure + ". The values before the undo are back.");
+  if (!undone.refusal.empty()) {
+    Refuse(output, undone.refusal.text);
     return;
   }
   ActionReport action;
   action.action = "undo";
   action.writes = undone.writes;
-  if (undone.nothingSaved) {
+  if (undone.unfinishedCopy) {
+    action.lines.push_back("Nothing to undo: the copy under " + host.SavedLocation() +
+                           " was never completed, so no setting was changed after it; the next "
+                           "--fix replaces it.");
+  } else if (undone.nothingSaved) {
     action.lines.push_back("Nothing to undo: " + host.SavedLocation() + " holds no saved values.");
   } else {
     for (const Write& write : undone.writes) action.lines.push_back(WriteText("Restored", write));
@@ -137,7 +170,6 @@ void UndoFix(const Arguments& arguments, Host& host, Output& output) {
   }
   ReloadRegionalSettings();
   Report(arguments, action, Diagnose(), host, output);
-  output.exitCode = kExitInformation;  // the undo itself succeeded, whatever the check says
 }
 
 }  // namespace
@@ -170,6 +202,16 @@ Output Run(const std::vector<std::string>& args, Host& host) {
     return output;
   }
 
+  // Taken before the first read of the settings: Wine keeps the values a
+  // process first reads, and they must be those the last run left.
+  std::optional<SettingsLock> lock;
+  if (arguments->action == Action::Fix || arguments->action == Action::Undo) {
+    lock.emplace(host);
+    if (!lock->Held()) {
+      Refuse(output, lock->Refusal());
+      return output;
+    }
+  }
   DeterminePlatformId();
   LoadRegionalSettings();
   switch (arguments->action) {
