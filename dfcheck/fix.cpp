@@ -15,7 +15,6 @@ constexpr char kDerivedDateOrder[] = "2";  // year, month, day
 
 constexpr char kNothingChanged[] = " Nothing was changed.";
 
-using InForce = std::map<UserItem, std::string>;
 
 std::string Name(UserItem item) { return std::string(ValueName(item)); }
 
@@ -51,7 +50,7 @@ std::vector<Write> Changes(const InForce& before, Host& host, bool derivedOnly) 
 // separator and the order from the pattern again; then those directly. A
 // value the service refuses (Wine takes no short date of 80 characters or
 // more) is stored directly, and the broadcast tells of it.
-Failure Restore(const StoredValues& values, Host& host) {
+Failure Restore(const StoredValues& values, Host& host, InForce* storedDirectly = nullptr) {
   for (const UserItem item : kAllItems) {
     const std::optional<std::string>& value = values.at(item);
     std::optional<std::string> current;
@@ -59,10 +58,14 @@ Failure Restore(const StoredValues& values, Host& host) {
     if (failure.empty() && current == value) continue;
     if (!value)
       failure = host.RemoveStoredValue(item);
-    else if (IsDerived(item) || !host.SetUserValue(item, *value).empty())
+    else if (IsDerived(item))
       failure = host.SetStoredValue(item, *value);
-    else
+    else if (!host.SetUserValue(item, *value).empty()) {
+      failure = host.SetStoredValue(item, *value);
+      if (failure.empty() && storedDirectly != nullptr) (*storedDirectly)[item] = *value;
+    } else {
       failure.clear();
+    }
     if (!failure.empty()) return "could not set " + Name(item) + ": " + failure;
   }
   return {};
@@ -204,7 +207,7 @@ Undone Undo(Host& host) {
 
   const InForce before = ValuesInForce(host);
   std::string& text = undone.refusal.text;
-  Failure failure = Restore(copy.values, host);
+  Failure failure = Restore(copy.values, host, &undone.storedDirectly);
   if (failure.empty()) {
     failure = host.RemoveSaved();
     if (failure.empty()) {

@@ -3,6 +3,7 @@
 // leaves the settings and the saved copy as they were before the run.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "dfcheck/host.h"
 
 namespace dfcheck {
+
+// Values by item, UTF-8.
+using InForce = std::map<UserItem, std::string>;
 
 struct Write {
   UserItem item;
@@ -51,6 +55,9 @@ Applied ApplyFix(const std::vector<Write>& plan, Host& host);
 struct Undone : Applied {
   bool nothingSaved = false;
   bool unfinishedCopy = false;  // the copy was never completed
+  // What the locale service would not take, stored directly: processes that
+  // start from now on see it, and this one does not.
+  InForce storedDirectly;
 };
 Undone Undo(Host& host);
 

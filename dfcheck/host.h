@@ -58,8 +58,9 @@ class Host {
   virtual bool LockSettings(Failure& failure) = 0;
   virtual void UnlockSettings() = 0;
 
-  // Locale texts in a code page, as UTF-8.
+  // Locale texts in a code page, as UTF-8, and back.
   virtual std::string Decode(std::string_view bytes, std::uint32_t codePage) = 0;
+  virtual std::string Encode(std::string_view utf8, std::uint32_t codePage) = 0;
 
   // The locale's values.
   // The user's value of the item as stored, else as the locale gives it;

@@ -7,8 +7,11 @@
 #include "dfcheck/diagnosis.h"
 #include "dfcheck/fix.h"
 #include "dfcheck/json_writer.h"
+#include "dfcheck/locale_overrides.h"
 #include "dfcheck/report.h"
 #include "settings/locale_facts.h"
+#include "settings/locale_items.h"
+#include "settings/regional_settings.h"
 #include "settings/settings_load.h"
 
 namespace dfcheck {
@@ -168,6 +171,12 @@ void UndoFix(const Arguments& arguments, Host& host, Output& output) {
     action.applied = true;
     action.announced = undone.announced;
   }
+  // The check tells what a process that starts now sees.
+  LocaleOverrides directly;
+  const std::uint32_t codePage = LocaleCodePage(SystemLocale.LocaleId);
+  for (const auto& [item, value] : undone.storedDirectly)
+    directly.Answer(item == UserItem::ShortDate ? locale_item::kShortDate : locale_item::kCalendarType,
+                    host.Encode(value, codePage));
   ReloadRegionalSettings();
   Report(arguments, action, Diagnose(), host, output);
 }

@@ -258,6 +258,9 @@ class WindowsHost final : public Host {
   std::string Decode(std::string_view bytes, std::uint32_t codePage) override {
     return Utf8(WideFromCodePage(codePage, bytes));
   }
+  std::string Encode(std::string_view utf8, std::uint32_t codePage) override {
+    return CodePageFromWide(codePage, Wide(utf8));
+  }
 
   std::optional<std::string> UserValue(UserItem item) override {
     std::optional<std::string> stored;

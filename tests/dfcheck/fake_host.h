@@ -32,6 +32,7 @@ class FakeHost final : public dfcheck::Host {
   bool locked = false;
   int killAfterWrite = 0;  // the write, counted from 1, after which the process ends
   int writes = 0;
+  int writesWithoutLock = 0;
   bool announcedInTime = true;
   int announcements = 0;
 
@@ -74,6 +75,7 @@ class FakeHost final : public dfcheck::Host {
   void UnlockSettings() override { locked = false; }
 
   std::string Decode(std::string_view bytes, std::uint32_t) override { return std::string(bytes); }
+  std::string Encode(std::string_view utf8, std::uint32_t) override { return std::string(utf8); }
 
   std::optional<std::string> UserValue(UserItem item) override {
     const auto found = stored.find(item);
@@ -144,6 +146,7 @@ class FakeHost final : public dfcheck::Host {
 
  private:
   void Wrote() {
+    if (!locked) ++writesWithoutLock;
     if (++writes == killAfterWrite) throw Killed{};
   }
 
