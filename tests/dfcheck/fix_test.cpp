@@ -45,7 +45,9 @@ class FixTest : public ::testing::Test {
   dfcheck::Output RunWith(const std::vector<std::string>& args) {
     dfcheck::Output output;
     EXPECT_TRUE(RunIn(args, &output));
-    if (output.exitCode == dfcheck::kExitCannotRun) EXPECT_EQ(output.out, "");
+    if (output.exitCode == dfcheck::kExitCannotRun) {
+      EXPECT_EQ(output.out, "");
+    }
     return output;
   }
   bool CopyIsWhole() const { return host_.saved.values.count("Complete") != 0; }
@@ -350,7 +352,9 @@ TEST_F(FixTest, EveryActionExitsWithTheChecksAnswerOrTwoHavingChangedNothing) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     Hold(kEnglishUs, kUsDefaults);
-    if (c.fixedBefore) EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
+    if (c.fixedBefore) {
+      EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
+    }
     const Stored stored = host_.stored;
     const dfcheck::SavedKey copy = host_.saved;
     host_.lockedElsewhere = c.lockedElsewhere;
