@@ -42,6 +42,13 @@ class FixTest : public ::testing::Test {
       return false;
     }
   }
+  // The run ended after its write number `kill`; false when it ended by itself first.
+  bool KilledIn(const std::vector<std::string>& args, int kill) {
+    host_.killAfterWrite = kill;
+    const bool ended = RunIn(args);
+    host_.killAfterWrite = 0;
+    return !ended;
+  }
   dfcheck::Output RunWith(const std::vector<std::string>& args) {
     dfcheck::Output output;
     EXPECT_TRUE(RunIn(args, &output));
@@ -88,10 +95,7 @@ TEST_F(FixTest, AKillAfterAnyWriteOfAFixLeavesWhatTheNextRunEndsExactly) {
       SCOPED_TRACE(std::string(start.name) + ", killed after write " + std::to_string(kill));
       const auto killedFix = [&] {
         Hold(start.locale, start.stored);
-        host_.killAfterWrite = kill;
-        const bool ended = RunIn({"--fix"});
-        host_.killAfterWrite = 0;
-        return !ended;
+        return KilledIn({"--fix"}, kill);
       };
       if (!killedFix()) break;  // every write has had its turn
       EXPECT_NE(RunWith({"--undo"}).exitCode, 2);
@@ -115,10 +119,7 @@ TEST_F(FixTest, AKillAfterAnyWriteOfAnUndoLeavesWhatTheNextRunEndsExactly) {
       const auto killedUndo = [&] {
         Hold(start.locale, start.stored);
         EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
-        host_.killAfterWrite = kill;
-        const bool ended = RunIn({"--undo"});
-        host_.killAfterWrite = 0;
-        return !ended;
+        return KilledIn({"--undo"}, kill);
       };
       if (!killedUndo()) break;
       EXPECT_NE(RunWith({"--undo"}).exitCode, 2);
