@@ -143,6 +143,7 @@ void Fix(const Arguments& arguments, Host& host, Output& output) {
     action.lines.push_back("Saved the earlier values under " + host.SavedLocation() + ".");
   for (const Write& write : applied.writes) action.lines.push_back(WriteText("Set", write));
   action.lines.push_back(AnnouncedText(applied.announced));
+  action.writes = applied.writes;
   action.applied = true;
   action.announced = applied.announced;
   ReloadRegionalSettings();

@@ -1,6 +1,7 @@
 // The system behind dfcheck for unit tests: the user's stored values, the
 // saved copy, the lock and the broadcast in memory, kept in step with a fake
-// locale. Every write can be made the last one the process makes.
+// locale. Every write can be made the last one the process makes: the
+// writes after it are dropped, as if the process had been killed.
 #pragma once
 
 #include <map>
@@ -16,9 +17,6 @@ class FakeHost final : public dfcheck::Host {
  public:
   using UserItem = dfcheck::UserItem;
 
-  // Thrown by the write after which the process is to end, as if killed.
-  struct Killed {};
-
   explicit FakeHost(FakeLocale& locale) : locale_(locale) {}
 
   dfcheck::Account account = dfcheck::Account::SignedInUser;
@@ -32,6 +30,7 @@ class FakeHost final : public dfcheck::Host {
   bool locked = false;
   int killAfterWrite = 0;  // the write, counted from 1, after which the process ends
   int writes = 0;
+  int dropped = 0;  // writes made after the kill, and so lost
   int writesWithoutLock = 0;
   bool announcedInTime = true;
   int announcements = 0;
@@ -57,7 +56,7 @@ class FakeHost final : public dfcheck::Host {
     locale_.Answer(locale_item::kShortDate, value(UserItem::ShortDate));
     locale_.Answer(locale_item::kDateSep, value(UserItem::DateSep));
     locale_.Answer(locale_item::kCalendarType, value(UserItem::CalendarType));
-    writes = 0;
+    writes = dropped = 0;
   }
 
   // The saved key holds these values, as text.
@@ -88,11 +87,13 @@ class FakeHost final : public dfcheck::Host {
   dfcheck::Failure SetUserValue(UserItem item, const std::string& value) override {
     if (refused.count(item) != 0) return "Access is denied (error 5)";
     if (item == UserItem::ShortDate && value.size() >= 80) return "Invalid flags (error 1004)";
+    if (Killed()) return {};
     stored[item] = value;
     if (item == UserItem::ShortDate) {
       locale_.Answer(locale_item::kShortDate, value);
       stored[UserItem::DateSep] = SeparatorOf(value);
       Wrote();
+      if (Killed()) return {};
       stored[UserItem::DateOrder] = OrderOf(value);
       locale_.Answer(locale_item::kDateSep, SeparatorOf(value));
     }
@@ -107,12 +108,14 @@ class FakeHost final : public dfcheck::Host {
     return {};
   }
   dfcheck::Failure SetStoredValue(UserItem item, const std::string& value) override {
+    if (Killed()) return {};
     stored[item] = value;
     storedNotText.erase(item);
     Wrote();
     return {};
   }
   dfcheck::Failure RemoveStoredValue(UserItem item) override {
+    if (Killed()) return {};
     stored.erase(item);
     storedNotText.erase(item);
     Wrote();
@@ -126,6 +129,7 @@ class FakeHost final : public dfcheck::Host {
   }
   dfcheck::Failure SaveValue(std::string_view name, const std::string& text) override {
     if (saveFails) return "The disk is full (error 112)";
+    if (Killed()) return {};
     saved.exists = true;
     saved.values[std::string(name)] = text;
     Wrote();
@@ -133,11 +137,19 @@ class FakeHost final : public dfcheck::Host {
   }
   dfcheck::Failure RemoveSaved() override {
     if (removeSavedFails) return "Access is denied (error 5)";
+    if (Killed()) return {};
     saved = {};
     Wrote();
     return {};
   }
   std::string SavedLocation() override { return "HKCU\\Software\\DateFormatCheck"; }
+
+  // The process was killed after its last write: nothing it does lasts.
+  bool Killed() {
+    if (killAfterWrite == 0 || writes < killAfterWrite) return false;
+    ++dropped;
+    return true;
+  }
 
   bool AnnounceChange() override {
     ++announcements;
@@ -147,7 +159,7 @@ class FakeHost final : public dfcheck::Host {
  private:
   void Wrote() {
     if (!locked) ++writesWithoutLock;
-    if (++writes == killAfterWrite) throw Killed{};
+    ++writes;
   }
 
   static bool IsField(char c) { return c == 'y' || c == 'M' || c == 'd'; }

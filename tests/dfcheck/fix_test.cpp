@@ -31,27 +31,19 @@ class FixTest : public ::testing::Test {
     host_.announcements = 0;
     host_.NewProcess();
   }
-  // A run in a process of its own; false when it was killed.
-  bool RunIn(const std::vector<std::string>& args, dfcheck::Output* output = nullptr) {
-    host_.NewProcess();
-    try {
-      const dfcheck::Output done = dfcheck::Run(args, host_);
-      if (output != nullptr) *output = done;
-      return true;
-    } catch (const FakeHost::Killed&) {
-      return false;
-    }
-  }
-  // The run ended after its write number `kill`; false when it ended by itself first.
+  // The run in a process of its own, killed after its write number `kill`;
+  // false when it made no more writes than that.
   bool KilledIn(const std::vector<std::string>& args, int kill) {
+    host_.NewProcess();
     host_.killAfterWrite = kill;
-    const bool ended = RunIn(args);
+    dfcheck::Run(args, host_);
+    const bool killed = host_.dropped > 0;
     host_.killAfterWrite = 0;
-    return !ended;
+    return killed;
   }
   dfcheck::Output RunWith(const std::vector<std::string>& args) {
-    dfcheck::Output output;
-    EXPECT_TRUE(RunIn(args, &output));
+    host_.NewProcess();
+    const dfcheck::Output output = dfcheck::Run(args, host_);
     if (output.exitCode == dfcheck::kExitCannotRun) {
       EXPECT_EQ(output.out, "");
     }
