@@ -177,11 +177,13 @@ Applied ApplyFix(const std::vector<Write>& plan, Host& host) {
     text = "could not set " + Name(write.item) + ": " + failure;
     const Failure restoring = Restore(preparation.stored, host);
     if (!restoring.empty()) {
-      text += "; putting the earlier values back failed too: " + restoring + ". The saved copy under " +
-              host.SavedLocation() + " is kept: dfcheck --undo puts the values before the fix back.";
+      text += "; putting the earlier values back failed too: " + restoring +
+              ". The saved copy under " + host.SavedLocation() +
+              " is kept: dfcheck --undo puts the values before the fix back.";
     } else {
       text += ". The earlier values are back";
-      if (applied.saved && host.RemoveSaved().empty()) text += ", and the copy saved by this run is removed";
+      if (applied.saved && host.RemoveSaved().empty())
+        text += ", and the copy saved by this run is removed";
       text += ".";
     }
     applied.writes.clear();
@@ -221,7 +223,8 @@ Undone Undo(Host& host) {
   }
   const Failure restoring = Restore(stored, host);
   if (restoring.empty())
-    text += ". The values that the undo had changed are back as they were, and the saved copy is kept.";
+    text += ". The values that the undo had changed are back as they were, and the saved copy "
+            "is kept.";
   else
     text += "; putting back the values from before the undo failed too: " + restoring + ".";
   return undone;

@@ -175,9 +175,11 @@ void UndoFix(const Arguments& arguments, Host& host, Output& output) {
   // The check tells what a process that starts now sees.
   LocaleOverrides directly;
   const std::uint32_t codePage = LocaleCodePage(SystemLocale.LocaleId);
-  for (const auto& [item, value] : undone.storedDirectly)
-    directly.Answer(item == UserItem::ShortDate ? locale_item::kShortDate : locale_item::kCalendarType,
+  for (const auto& [item, value] : undone.storedDirectly) {
+    const bool shortDate = item == UserItem::ShortDate;
+    directly.Answer(shortDate ? locale_item::kShortDate : locale_item::kCalendarType,
                     host.Encode(value, codePage));
+  }
   ReloadRegionalSettings();
   Report(arguments, action, Diagnose(), host, output);
 }

@@ -17,7 +17,9 @@ wine reg add "$intl" /v sShortDate /d M/d/yyyy /f >/dev/null
 export_international original.reg
 
 # pattern LENGTH: a day-first short date of that many characters.
-pattern() { python3 -c 'import sys; n = int(sys.argv[1]); print("d/M/yyyy \x27" + "x" * (n - 11) + "\x27")' "$1"; }
+pattern() {
+  python3 -c 'import sys; print("d/M/yyyy \x27" + "x" * (int(sys.argv[1]) - 11) + "\x27")' "$1"
+}
 
 # expect_refused_unchanged STDERR_PART ARGS...: exit 2, the message, nothing changed.
 expect_refused_unchanged() {
