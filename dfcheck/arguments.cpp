@@ -65,7 +65,8 @@ std::string UsageText() {
          "  --strict   exit 1 also where 2017/01/01 reads as a year of an era, as under\n"
          "             the Taiwan (4) and Japanese (3) calendars; with --fix, set the\n"
          "             Gregorian calendar too\n"
-         "Exit code: 0 the check answers Information, 1 Error, 2 it could not run.\n";
+         "Exit code, for every action: 0 the check answers Information when dfcheck ends,\n"
+         "  1 it answers Error, 2 dfcheck could not do what was asked and changed nothing.\n";
 }
 
 }  // namespace dfcheck

@@ -1,34 +1,134 @@
 #include "dfcheck/fix.h"
 
 #include <map>
+#include <optional>
+
+#include "dfcheck/saved_copy.h"
 
 namespace dfcheck {
 namespace {
 
-using Values = std::map<UserItem, std::string>;
+// A suggested short date reads year, month, day joined by "/"; the system
+// derives these from it.
+constexpr char kDerivedDateSep[] = "/";
+constexpr char kDerivedDateOrder[] = "2";  // year, month, day
 
-constexpr UserItem kAllItems[] = {UserItem::ShortDate, UserItem::CalendarType, UserItem::DateSep,
-                                  UserItem::DateOrder};
+constexpr char kNothingChanged[] = " Nothing was changed.";
 
-// The calendar and the pattern through the locale service first; then the
-// derived values, where they still differ, directly, since the service
-// would derive them again from the pattern.
-Failure Restore(const Values& values, Host& host) {
+
+std::string Name(UserItem item) { return std::string(ValueName(item)); }
+
+Failure ReadStored(Host& host, StoredValues& values) {
   for (const UserItem item : kAllItems) {
-    const auto value = values.find(item);
-    if (value == values.end() || host.UserValue(item) == value->second) continue;
-    const Failure failure = IsDerived(item) ? host.SetStoredValue(item, value->second)
-                                            : host.SetUserValue(item, value->second);
-    if (!failure.empty()) return "could not set " + std::string(ValueName(item)) + ": " + failure;
+    std::optional<std::string> text;
+    const Failure failure = host.ReadStoredValue(item, text);
+    if (!failure.empty())
+      return "could not read " + host.StoredLocation() + " value " + Name(item) + ": " + failure;
+    values[item] = text;
   }
   return {};
 }
 
-Values CurrentValues(Host& host) {
-  Values values;
-  for (const UserItem item : kAllItems)
-    if (const auto value = host.UserValue(item)) values[item] = *value;
+InForce ValuesInForce(Host& host) {
+  InForce values;
+  for (const UserItem item : kAllItems) values[item] = host.UserValue(item).value_or("");
   return values;
+}
+
+// The items whose value in force changed, from before to now.
+std::vector<Write> Changes(const InForce& before, Host& host, bool derivedOnly) {
+  std::vector<Write> changes;
+  const InForce now = ValuesInForce(host);
+  for (const UserItem item : kAllItems)
+    if ((!derivedOnly || IsDerived(item)) && before.at(item) != now.at(item))
+      changes.push_back({item, before.at(item), now.at(item)});
+  return changes;
+}
+
+// Makes the stored values those given, each where it differs: the pattern
+// and the calendar through the locale service first, since it derives the
+// separator and the order from the pattern again; then those directly. A
+// value the service refuses (Wine takes no short date of 80 characters or
+// more) is stored directly, and the broadcast tells of it.
+Failure Restore(const StoredValues& values, Host& host, InForce* storedDirectly = nullptr) {
+  for (const UserItem item : kAllItems) {
+    const std::optional<std::string>& value = values.at(item);
+    std::optional<std::string> current;
+    Failure failure = host.ReadStoredValue(item, current);
+    if (failure.empty() && current == value) continue;
+    if (!value)
+      failure = host.RemoveStoredValue(item);
+    else if (IsDerived(item))
+      failure = host.SetStoredValue(item, *value);
+    else if (!host.SetUserValue(item, *value).empty()) {
+      failure = host.SetStoredValue(item, *value);
+      if (failure.empty() && storedDirectly != nullptr) (*storedDirectly)[item] = *value;
+    } else {
+      failure.clear();
+    }
+    if (!failure.empty()) return "could not set " + Name(item) + ": " + failure;
+  }
+  return {};
+}
+
+Refusal InvalidCopy(const ValueFault& fault, Host& host) {
+  return {"the saved copy under " + host.SavedLocation() + " cannot be used: its value " +
+          fault.name + " " + fault.fault + "." + kNothingChanged + " Delete the key " +
+          host.SavedLocation() + " to forget the copy, or set the value by hand."};
+}
+
+// The saved copy as it is, and the stored values now.
+struct Preparation {
+  Refusal refusal;
+  ReadCopy copy;
+  StoredValues stored;
+};
+
+Refusal ReadCopyOf(Host& host, ReadCopy& copy) {
+  SavedKey key;
+  const Failure failure = host.ReadSaved(key);
+  if (!failure.empty())
+    return {"could not read the saved copy under " + host.SavedLocation() + ": " + failure + "." +
+            kNothingChanged};
+  copy = ParseSavedCopy(key);
+  if (copy.state == ReadCopy::State::Invalid) return InvalidCopy(*copy.fault, host);
+  return {};
+}
+
+// The stored values, which a new copy must be able to put back.
+Refusal ReadStoredOf(Host& host, StoredValues& stored, bool toSave) {
+  const Failure failure = ReadStored(host, stored);
+  if (!failure.empty()) return {failure + "." + kNothingChanged};
+  if (!toSave) return {};
+  for (const auto& [item, text] : stored)
+    if (const auto fault = StoredValueFault(item, text))
+      return {host.StoredLocation() + " value " + Name(item) + " " + *fault +
+              ", so the saved copy could not put it back." + kNothingChanged +
+              " Set the value by hand, or delete it, and run dfcheck --fix again."};
+  return {};
+}
+
+Preparation Prepare(Host& host) {
+  Preparation preparation;
+  preparation.refusal = ReadCopyOf(host, preparation.copy);
+  if (preparation.refusal.empty())
+    preparation.refusal = ReadStoredOf(host, preparation.stored,
+                                       preparation.copy.state != ReadCopy::State::Whole);
+  return preparation;
+}
+
+// Replaces an unfinished copy by a whole one of the stored values.
+Failure SaveCopy(const Preparation& preparation, Host& host) {
+  Failure failure;
+  if (preparation.copy.state == ReadCopy::State::Unfinished) failure = host.RemoveSaved();
+  for (const auto& [name, text] : SavedCopyValues(preparation.stored)) {
+    if (!failure.empty()) break;
+    failure = host.SaveValue(name, text);
+  }
+  if (failure.empty()) return {};
+  host.RemoveSaved();  // what is left is unmarked, and so no copy
+  return "could not save the earlier values under " + host.SavedLocation() + ": " + failure + "." +
+         kNothingChanged;
 }
 
 }  // namespace
@@ -37,73 +137,96 @@ std::vector<Write> PlanFix(const Diagnosis& diagnosis, Host& host) {
   std::vector<Write> plan;
   if (!diagnosis.suggestion) return plan;
   const Suggestion& suggestion = *diagnosis.suggestion;
-  if (suggestion.shortDate)
-    plan.push_back({UserItem::ShortDate, host.UserValue(UserItem::ShortDate).value_or(""),
+  const LocaleFormat& format = diagnosis.format;
+  if (suggestion.shortDate) {
+    plan.push_back({UserItem::ShortDate, host.Decode(format.shortDate, format.codePage),
                     *suggestion.shortDate});
-  if (suggestion.calendarType && *suggestion.calendarType != diagnosis.format.calendarType)
-    plan.push_back({UserItem::CalendarType, host.UserValue(UserItem::CalendarType).value_or(""),
+    for (const auto& [item, derived] : {std::pair{UserItem::DateSep, kDerivedDateSep},
+                                        std::pair{UserItem::DateOrder, kDerivedDateOrder}}) {
+      const std::string now = host.UserValue(item).value_or("");
+      if (now != derived) plan.push_back({item, now, derived});
+    }
+  }
+  if (suggestion.calendarType && *suggestion.calendarType != format.calendarType)
+    plan.push_back({UserItem::CalendarType, std::to_string(format.calendarType),
                     std::to_string(*suggestion.calendarType)});
   return plan;
 }
 
+Refusal CheckFixable(Host& host) { return Prepare(host).refusal; }
+
 Applied ApplyFix(const std::vector<Write>& plan, Host& host) {
   Applied applied;
   if (plan.empty()) return applied;
-  Values saved;
-  applied.failure = host.ReadSaved(saved);
-  if (!applied.failure.empty()) return applied;
-
-  const Values before = CurrentValues(host);
-  const bool savedBefore = !saved.empty();
-  for (const auto& [item, value] : before) {
-    if (saved.count(item) != 0) continue;  // the first fix's original stays
-    applied.failure = host.Save(item, value);
-    if (!applied.failure.empty()) {
-      if (!savedBefore) host.RemoveSaved();
-      return applied;
-    }
+  const Preparation preparation = Prepare(host);
+  if (!(applied.refusal = preparation.refusal).empty()) return applied;
+  if (preparation.copy.state != ReadCopy::State::Whole) {
+    if (!(applied.refusal.text = SaveCopy(preparation, host)).empty()) return applied;
     applied.saved = true;
   }
 
+  const InForce before = ValuesInForce(host);
   for (const Write& write : plan) {
+    if (IsDerived(write.item)) continue;
     const Failure failure = host.SetUserValue(write.item, write.to);
-    if (!failure.empty()) {
-      applied.failure = "could not set " + std::string(ValueName(write.item)) + ": " + failure;
-      const Failure restoring = Restore(before, host);
-      if (!restoring.empty()) applied.failure += "; putting the earlier values back failed too: " + restoring;
-      if (!savedBefore) host.RemoveSaved();
-      applied.writes.clear();
-      applied.saved = false;
-      return applied;
+    if (failure.empty()) {
+      applied.writes.push_back(write);
+      continue;
     }
-    applied.writes.push_back(write);
+    std::string& text = applied.refusal.text;
+    text = "could not set " + Name(write.item) + ": " + failure;
+    const Failure restoring = Restore(preparation.stored, host);
+    if (!restoring.empty()) {
+      text += "; putting the earlier values back failed too: " + restoring +
+              ". The saved copy under " + host.SavedLocation() +
+              " is kept: dfcheck --undo puts the values before the fix back.";
+    } else {
+      text += ". The earlier values are back";
+      if (applied.saved && host.RemoveSaved().empty())
+        text += ", and the copy saved by this run is removed";
+      text += ".";
+    }
+    applied.writes.clear();
+    applied.saved = false;
+    return applied;
   }
+  for (const Write& change : Changes(before, host, true)) applied.writes.push_back(change);
   applied.announced = host.AnnounceChange();
   return applied;
 }
 
 Undone Undo(Host& host) {
   Undone undone;
-  Values saved;
-  undone.failure = host.ReadSaved(saved);
-  if (!undone.failure.empty()) return undone;
-  if (saved.empty()) {
+  ReadCopy copy;
+  StoredValues stored;
+  if (!(undone.refusal = ReadCopyOf(host, copy)).empty()) return undone;
+  if (copy.state != ReadCopy::State::Whole) {
     undone.nothingSaved = true;
+    undone.unfinishedCopy = copy.state == ReadCopy::State::Unfinished;
     return undone;
   }
-  const Values before = CurrentValues(host);
-  undone.failure = Restore(saved, host);
-  if (!undone.failure.empty()) {
-    Restore(before, host);
-    return undone;
+  if (!(undone.refusal = ReadStoredOf(host, stored, false)).empty()) return undone;
+
+  const InForce before = ValuesInForce(host);
+  std::string& text = undone.refusal.text;
+  Failure failure = Restore(copy.values, host, &undone.storedDirectly);
+  if (failure.empty()) {
+    failure = host.RemoveSaved();
+    if (failure.empty()) {
+      undone.writes = Changes(before, host, false);
+      undone.announced = host.AnnounceChange();
+      return undone;
+    }
+    text = "could not remove the saved copy under " + host.SavedLocation() + ": " + failure;
+  } else {
+    text = failure;
   }
-  for (const auto& [item, value] : saved) {
-    const auto was = before.find(item);
-    const std::string from = was == before.end() ? std::string() : was->second;
-    if (from != value) undone.writes.push_back({item, from, value});
-  }
-  undone.announced = host.AnnounceChange();
-  undone.failure = host.RemoveSaved();
+  const Failure restoring = Restore(stored, host);
+  if (restoring.empty())
+    text += ". The values that the undo had changed are back as they were, and the saved copy "
+            "is kept.";
+  else
+    text += "; putting back the values from before the undo failed too: " + restoring + ".";
   return undone;
 }
 

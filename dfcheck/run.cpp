@@ -7,8 +7,11 @@
 #include "dfcheck/diagnosis.h"
 #include "dfcheck/fix.h"
 #include "dfcheck/json_writer.h"
+#include "dfcheck/locale_overrides.h"
 #include "dfcheck/report.h"
 #include "settings/locale_facts.h"
+#include "settings/locale_items.h"
+#include "settings/regional_settings.h"
 #include "settings/settings_load.h"
 
 namespace dfcheck {
@@ -23,6 +26,30 @@ void Refuse(Output& output, const std::string& reason) {
   output.out.clear();
   output.err += "dfcheck: " + reason + "\n";
 }
+
+// Held for the run's reading and writing of the settings.
+class SettingsLock {
+ public:
+  explicit SettingsLock(Host& host) : host_(host), held_(host.LockSettings(failure_)) {}
+  ~SettingsLock() {
+    if (held_) host_.UnlockSettings();
+  }
+  SettingsLock(const SettingsLock&) = delete;
+  SettingsLock& operator=(const SettingsLock&) = delete;
+
+  bool Held() const { return held_; }
+  std::string Refusal() const {
+    return failure_.empty() ? "another dfcheck is changing these settings. Nothing was changed; "
+                              "run dfcheck again when it has ended."
+                            : "could not take the lock on this account's settings: " + failure_ +
+                                  ". Nothing was changed.";
+  }
+
+ private:
+  Host& host_;
+  Failure failure_;
+  const bool held_;
+};
 
 std::string AccountRefusal(Account account) {
   const char* const why = account == Account::ServiceAccount
@@ -97,20 +124,26 @@ void Fix(const Arguments& arguments, Host& host, Output& output) {
     return;
   }
   if (arguments.action == Action::DryRun) {
+    const Refusal refusal = CheckFixable(host);
+    if (!refusal.empty()) {
+      Refuse(output, "--fix would refuse: " + refusal.text);
+      return;
+    }
     for (const Write& write : action.writes) action.lines.push_back(WriteText("Would set", write));
     Report(arguments, action, diagnosis, host, output);
     return;
   }
 
   const Applied applied = ApplyFix(action.writes, host);
-  if (!applied.failure.empty()) {
-    Refuse(output, applied.failure + ". The earlier values are back.");
+  if (!applied.refusal.empty()) {
+    Refuse(output, applied.refusal.text);
     return;
   }
   if (applied.saved)
     action.lines.push_back("Saved the earlier values under " + host.SavedLocation() + ".");
   for (const Write& write : applied.writes) action.lines.push_back(WriteText("Set", write));
   action.lines.push_back(AnnouncedText(applied.announced));
+  action.writes = applied.writes;
   action.applied = true;
   action.announced = applied.announced;
   ReloadRegionalSettings();
@@ -119,14 +152,18 @@ void Fix(const Arguments& arguments, Host& host, Output& output) {
 
 void UndoFix(const Arguments& arguments, Host& host, Output& output) {
   const Undone undone = Undo(host);
-  if (!undone.failure.empty()) {
-    Refuse(output, undone.failure + ". The values before the undo are back.");
+  if (!undone.refusal.empty()) {
+    Refuse(output, undone.refusal.text);
     return;
   }
   ActionReport action;
   action.action = "undo";
   action.writes = undone.writes;
-  if (undone.nothingSaved) {
+  if (undone.unfinishedCopy) {
+    action.lines.push_back("Nothing to undo: the copy under " + host.SavedLocation() +
+                           " was never completed, so no setting was changed after it; the next "
+                           "--fix replaces it.");
+  } else if (undone.nothingSaved) {
     action.lines.push_back("Nothing to undo: " + host.SavedLocation() + " holds no saved values.");
   } else {
     for (const Write& write : undone.writes) action.lines.push_back(WriteText("Restored", write));
@@ -135,9 +172,16 @@ void UndoFix(const Arguments& arguments, Host& host, Output& output) {
     action.applied = true;
     action.announced = undone.announced;
   }
+  // The check tells what a process that starts now sees.
+  LocaleOverrides directly;
+  const std::uint32_t codePage = LocaleCodePage(SystemLocale.LocaleId);
+  for (const auto& [item, value] : undone.storedDirectly) {
+    const bool shortDate = item == UserItem::ShortDate;
+    directly.Answer(shortDate ? locale_item::kShortDate : locale_item::kCalendarType,
+                    host.Encode(value, codePage));
+  }
   ReloadRegionalSettings();
   Report(arguments, action, Diagnose(arguments.strict), host, output);
-  output.exitCode = kExitInformation;  // the undo itself succeeded, whatever the check says
 }
 
 }  // namespace
@@ -170,6 +214,16 @@ Output Run(const std::vector<std::string>& args, Host& host) {
     return output;
   }
 
+  // Taken before the first read of the settings: Wine keeps the values a
+  // process first reads, and they must be those the last run left.
+  std::optional<SettingsLock> lock;
+  if (arguments->action == Action::Fix || arguments->action == Action::Undo) {
+    lock.emplace(host);
+    if (!lock->Held()) {
+      Refuse(output, lock->Refusal());
+      return output;
+    }
+  }
   LoadRegionalSettings();
   switch (arguments->action) {
     case Action::Fix:

@@ -9,8 +9,10 @@
 
 namespace dfcheck {
 
-// 0: Information; 1: Error; 2: could not run or called wrongly, with the
-// reason on stderr and nothing on stdout.
+// For every action, 0 or 1 is the check's answer when dfcheck ends:
+// Information or Error. 2: dfcheck could not do what was asked, or was
+// called wrongly, and changed nothing; the reason is on stderr and nothing
+// is on stdout.
 inline constexpr int kExitInformation = 0;
 inline constexpr int kExitError = 1;
 inline constexpr int kExitCannotRun = 2;

@@ -80,41 +80,70 @@ class Key {
   HKEY key_ = nullptr;
 };
 
-// A REG_SZ value of at most 1 KB; a value of another kind or size is a failure.
-Failure ReadText(HKEY key, UserItem item, std::optional<std::string>& text) {
+// A REG_SZ value, whatever its length; a value of another kind is a failure.
+Failure ReadText(HKEY key, const std::wstring& name, std::optional<std::string>& text) {
   text.reset();
-  const std::wstring name = Wide(ValueName(item));
   DWORD type = 0;
   DWORD size = 0;
   LSTATUS status = CallAdvapi32<decltype(&::RegQueryValueExW)>(
       "RegQueryValueExW", key, name.c_str(), nullptr, &type, nullptr, &size);
   if (status == ERROR_FILE_NOT_FOUND) return {};
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-  if (type != REG_SZ || size > 1024)
-    return "the value " + std::string(ValueName(item)) + " is not a short text";
+  if (type != REG_SZ) return "it is not text";
   // The data need not end in a NUL; the buffer has room for one.
   std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
   status = CallAdvapi32<decltype(&::RegQueryValueExW)>("RegQueryValueExW", key, name.c_str(),
                                                        nullptr, &type,
                                                        reinterpret_cast<BYTE*>(data.data()), &size);
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  if (type != REG_SZ) return "it is not text";
   text = Utf8(std::wstring_view(data.data()));
   return {};
 }
 
-Failure WriteText(const wchar_t* path, UserItem item, const std::string& value) {
+Failure OpenKey(const wchar_t* path, REGSAM access, Key& key, bool& exists) {
+  const LSTATUS status = CallAdvapi32<decltype(&::RegOpenKeyExW)>(
+      "RegOpenKeyExW", HKEY_CURRENT_USER, path, 0, access, key.Out());
+  exists = status == ERROR_SUCCESS;
+  if (exists || status == ERROR_FILE_NOT_FOUND) return {};
+  return SystemErrorText(static_cast<DWORD>(status));
+}
+
+Failure WriteText(const wchar_t* path, std::string_view name, const std::string& value) {
   Key key;
   LSTATUS status = CallAdvapi32<decltype(&::RegCreateKeyExW)>(
       "RegCreateKeyExW", HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
       key.Out(), nullptr);
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-  const std::wstring name = Wide(ValueName(item));
+  const std::wstring wideName = Wide(name);
   const std::wstring data = Wide(value);
   status = CallAdvapi32<decltype(&::RegSetValueExW)>(
-      "RegSetValueExW", key.Get(), name.c_str(), 0, REG_SZ,
+      "RegSetValueExW", key.Get(), wideName.c_str(), 0, REG_SZ,
       reinterpret_cast<const BYTE*>(data.c_str()),
       static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  return {};
+}
+
+// Every value of the key, by name, with its text when it is text.
+Failure ReadValues(HKEY key, SavedKey& values) {
+  DWORD count = 0, longestName = 0, longestData = 0;
+  LSTATUS status = CallAdvapi32<decltype(&::RegQueryInfoKeyW)>(
+      "RegQueryInfoKeyW", key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
+      &longestName, &longestData, nullptr, nullptr);
+  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  std::vector<wchar_t> name(longestName + 1);
+  for (DWORD index = 0; index < count; ++index) {
+    DWORD nameLength = longestName + 1;
+    status = CallAdvapi32<decltype(&::RegEnumValueW)>("RegEnumValueW", key, index, name.data(),
+                                                      &nameLength, nullptr, nullptr, nullptr,
+                                                      nullptr);
+    if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+    const std::wstring wideName(name.data(), nameLength);
+    std::optional<std::string> text;
+    if (!ReadText(key, wideName, text).empty()) text.reset();  // not text
+    values.values[Utf8(wideName)] = text;
+  }
   return {};
 }
 
@@ -128,14 +157,20 @@ bool IsServiceSid(const SID& sid) {
          rid == SECURITY_NETWORK_SERVICE_RID;
 }
 
+std::wstring SidText(SID& sid) {
+  UNICODE_STRING text{};
+  if (RtlConvertSidToUnicodeString(&text, &sid, TRUE) < 0) return {};
+  std::wstring result(text.Buffer, text.Length / sizeof(wchar_t));
+  RtlFreeUnicodeString(&text);
+  return result;
+}
+
 // Only an account of its own has its settings loaded under HKEY_USERS, whose
 // kernel name is \Registry\User.
 bool ProfileLoaded(SID& user) {
-  UNICODE_STRING sidText{};
-  if (RtlConvertSidToUnicodeString(&sidText, &user, TRUE) < 0) return true;  // cannot tell
-  std::wstring path = L"\\Registry\\User\\";
-  path.append(sidText.Buffer, sidText.Length / sizeof(wchar_t));
-  RtlFreeUnicodeString(&sidText);
+  const std::wstring sid = SidText(user);
+  if (sid.empty()) return true;  // cannot tell
+  std::wstring path = L"\\Registry\\User\\" + sid;
   UNICODE_STRING name{static_cast<USHORT>(path.size() * sizeof(wchar_t)),
                       static_cast<USHORT>(path.size() * sizeof(wchar_t)), path.data()};
   OBJECT_ATTRIBUTES attributes{};
@@ -156,25 +191,75 @@ DWORD WINAPI Broadcast(void* send) {
   return answered != 0 ? 1 : 0;
 }
 
+// The process's user: TOKEN_USER and its SID, which has at most 15 sub-authorities.
+class TokenUserSid {
+ public:
+  TokenUserSid() {
+    HANDLE token = nullptr;
+    if (NtOpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) < 0) return;
+    ULONG size = 0;
+    known_ = NtQueryInformationToken(token, TokenUser, buffer_, sizeof buffer_, &size) >= 0;
+    NtClose(token);
+  }
+  // Nothing when the token does not say.
+  SID* Get() {
+    return known_ ? static_cast<SID*>(reinterpret_cast<TOKEN_USER*>(buffer_)->User.Sid) : nullptr;
+  }
+
+ private:
+  alignas(TOKEN_USER) unsigned char buffer_[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+  bool known_ = false;
+};
+
 class WindowsHost final : public Host {
  public:
+  ~WindowsHost() override { UnlockSettings(); }
+
   Account CurrentAccount() override {
-    HANDLE token = nullptr;
-    if (NtOpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) < 0)
-      return Account::SignedInUser;  // cannot tell: let it run
-    // TOKEN_USER and its SID; a SID has at most 15 sub-authorities.
-    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
-    ULONG size = 0;
-    const bool known = NtQueryInformationToken(token, TokenUser, buffer, sizeof buffer, &size) >= 0;
-    NtClose(token);
-    if (!known) return Account::SignedInUser;
-    SID& user = *static_cast<SID*>(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid);
-    if (IsServiceSid(user)) return Account::ServiceAccount;
-    return ProfileLoaded(user) ? Account::SignedInUser : Account::NoProfile;
+    TokenUserSid user;
+    if (user.Get() == nullptr) return Account::SignedInUser;  // cannot tell: let it run
+    if (IsServiceSid(*user.Get())) return Account::ServiceAccount;
+    return ProfileLoaded(*user.Get()) ? Account::SignedInUser : Account::NoProfile;
+  }
+
+  // A mutex in the Global namespace, named by the account's SID, reaches
+  // every session of the account. A run that ends without releasing it
+  // leaves it abandoned, which the next one takes: every write step leaves
+  // the settings and the copy in a state that the next run finishes.
+  bool LockSettings(Failure& failure) override {
+    failure.clear();
+    TokenUserSid user;
+    const std::wstring sid = user.Get() != nullptr ? SidText(*user.Get()) : std::wstring();
+    if (sid.empty()) {
+      failure = "could not tell the account";
+      return false;
+    }
+    const std::wstring name = L"Global\\DateFormatCheck-settings-" + sid;
+    lock_ = CreateMutexW(nullptr, FALSE, name.c_str());
+    if (lock_ == nullptr) {
+      failure = SystemErrorText(GetLastError());
+      return false;
+    }
+    const DWORD waited = WaitForSingleObject(lock_, kLockBoundMs);
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) return true;
+    if (waited != WAIT_TIMEOUT) failure = SystemErrorText(GetLastError());
+    CloseHandle(lock_);
+    lock_ = nullptr;
+    return false;
+  }
+
+  void UnlockSettings() override {
+    if (lock_ == nullptr) return;
+    ReleaseMutex(lock_);
+    CloseHandle(lock_);
+    lock_ = nullptr;
   }
 
   std::string Decode(std::string_view bytes, std::uint32_t codePage) override {
     return Utf8(WideFromCodePage(codePage, bytes));
+  }
+  std::string Encode(std::string_view utf8, std::uint32_t codePage) override {
+    return CodePageFromWide(codePage, Wide(utf8));
   }
 
   std::optional<std::string> LocaleValue(UserItem item) override {
@@ -188,13 +273,8 @@ class WindowsHost final : public Host {
   }
 
   std::optional<std::string> UserValue(UserItem item) override {
-    Key key;
-    if (CallAdvapi32<decltype(&::RegOpenKeyExW)>("RegOpenKeyExW", HKEY_CURRENT_USER,
-                                                 kInternationalKey, 0, KEY_QUERY_VALUE,
-                                                 key.Out()) == ERROR_SUCCESS) {
-      std::optional<std::string> stored;
-      if (ReadText(key.Get(), item, stored).empty() && stored) return stored;
-    }
+    std::optional<std::string> stored;
+    if (ReadStoredValue(item, stored).empty() && stored) return stored;
     wchar_t value[256];
     const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleType(item), value, 256);
     if (length <= 0) return std::nullopt;
@@ -206,34 +286,48 @@ class WindowsHost final : public Host {
     return SystemErrorText(GetLastError());
   }
 
-  Failure SetStoredValue(UserItem item, const std::string& value) override {
-    return WriteText(kInternationalKey, item, value);
-  }
-
-  Failure ReadSaved(std::map<UserItem, std::string>& saved) override {
-    saved.clear();
+  Failure ReadStoredValue(UserItem item, std::optional<std::string>& text) override {
+    text.reset();
     Key key;
-    const LSTATUS status = CallAdvapi32<decltype(&::RegOpenKeyExW)>(
-        "RegOpenKeyExW", HKEY_CURRENT_USER, kSavedKey, 0, KEY_QUERY_VALUE, key.Out());
-    if (status == ERROR_FILE_NOT_FOUND) return {};
-    if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-    for (const UserItem item : {UserItem::ShortDate, UserItem::CalendarType, UserItem::DateSep,
-                                UserItem::DateOrder}) {
-      std::optional<std::string> value;
-      const Failure failure = ReadText(key.Get(), item, value);
-      if (!failure.empty()) return "in the saved copy, " + failure;
-      if (value) saved[item] = *value;
-    }
-    return {};
+    bool exists = false;
+    const Failure failure = OpenKey(kInternationalKey, KEY_QUERY_VALUE, key, exists);
+    if (!failure.empty() || !exists) return failure;
+    return ReadText(key.Get(), Wide(ValueName(item)), text);
   }
 
-  Failure Save(UserItem item, const std::string& value) override {
-    return WriteText(kSavedKey, item, value);
+  Failure SetStoredValue(UserItem item, const std::string& value) override {
+    return WriteText(kInternationalKey, ValueName(item), value);
   }
 
+  Failure RemoveStoredValue(UserItem item) override {
+    Key key;
+    bool exists = false;
+    const Failure failure = OpenKey(kInternationalKey, KEY_SET_VALUE, key, exists);
+    if (!failure.empty() || !exists) return failure;
+    const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteValueW)>(
+        "RegDeleteValueW", key.Get(), Wide(ValueName(item)).c_str());
+    if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
+    return SystemErrorText(static_cast<DWORD>(status));
+  }
+
+  std::string StoredLocation() override { return "HKCU\\Control Panel\\International"; }
+
+  Failure ReadSaved(SavedKey& saved) override {
+    saved = {};
+    Key key;
+    const Failure failure = OpenKey(kSavedKey, KEY_QUERY_VALUE, key, saved.exists);
+    if (!failure.empty() || !saved.exists) return failure;
+    return ReadValues(key.Get(), saved);
+  }
+
+  Failure SaveValue(std::string_view name, const std::string& text) override {
+    return WriteText(kSavedKey, name, text);
+  }
+
+  // With any key that was made under it.
   Failure RemoveSaved() override {
     const LSTATUS status =
-        CallAdvapi32<decltype(&::RegDeleteKeyW)>("RegDeleteKeyW", HKEY_CURRENT_USER, kSavedKey);
+        CallAdvapi32<decltype(&::RegDeleteTreeW)>("RegDeleteTreeW", HKEY_CURRENT_USER, kSavedKey);
     if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
     return SystemErrorText(static_cast<DWORD>(status));
   }
@@ -252,6 +346,9 @@ class WindowsHost final : public Host {
     CloseHandle(thread);
     return ended && answered != 0;
   }
+
+ private:
+  HANDLE lock_ = nullptr;
 };
 
 }  // namespace

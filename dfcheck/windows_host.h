@@ -11,6 +11,8 @@ namespace dfcheck {
 // IME window beside it.
 inline constexpr unsigned kWindowTimeoutMs = 1000;
 inline constexpr unsigned kAnnounceBoundMs = 5000;
+// How long a fix or an undo waits for another one of the same account to end.
+inline constexpr unsigned kLockBoundMs = 10000;
 
 Host& SystemHost();
 

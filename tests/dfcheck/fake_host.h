@@ -1,5 +1,7 @@
 // The system behind dfcheck for unit tests: the user's stored values, the
-// saved copy and the broadcast in memory, kept in step with a fake locale.
+// saved copy, the lock and the broadcast in memory, kept in step with a fake
+// locale. Every write can be made the last one the process makes: the
+// writes after it are dropped, as if the process had been killed.
 #pragma once
 
 #include <map>
@@ -19,9 +21,17 @@ class FakeHost final : public dfcheck::Host {
 
   dfcheck::Account account = dfcheck::Account::SignedInUser;
   std::map<UserItem, std::string> stored;  // HKCU\Control Panel\International
-  std::map<UserItem, std::string> saved;   // the saved copy
+  std::set<UserItem> storedNotText;        // stored values of another kind
+  dfcheck::SavedKey saved;                 // the saved copy
   std::set<UserItem> refused;              // SetUserValue fails for these
   bool saveFails = false;
+  bool removeSavedFails = false;
+  bool lockedElsewhere = false;  // another run holds the lock
+  bool locked = false;
+  int killAfterWrite = 0;  // the write, counted from 1, after which the process ends
+  int writes = 0;
+  int dropped = 0;  // writes made after the kill, and so lost
+  int writesWithoutLock = 0;
   bool announcedInTime = true;
   int announcements = 0;
 
@@ -32,13 +42,39 @@ class FakeHost final : public dfcheck::Host {
               {UserItem::DateSep, dateSep},
               {UserItem::DateOrder, order},
               {UserItem::CalendarType, calendarType}};
-    locale_.Answer(locale_item::kShortDate, shortDate);
-    locale_.Answer(locale_item::kDateSep, dateSep);
-    locale_.Answer(locale_item::kCalendarType, calendarType);
+    defaults_ = stored;
+    NewProcess();
+  }
+
+  // A process that starts now reads the stored values, and the locale's own
+  // where none is stored.
+  void NewProcess() {
+    const auto value = [this](UserItem item) {
+      const auto found = stored.find(item);
+      return found != stored.end() ? found->second : defaults_[item];
+    };
+    locale_.Answer(locale_item::kShortDate, value(UserItem::ShortDate));
+    locale_.Answer(locale_item::kDateSep, value(UserItem::DateSep));
+    locale_.Answer(locale_item::kCalendarType, value(UserItem::CalendarType));
+    writes = dropped = 0;
+  }
+
+  // The saved key holds these values, as text.
+  void SaveAll(const std::map<std::string, std::string>& values) {
+    saved = {true, {}};
+    for (const auto& [name, text] : values) saved.values[name] = text;
   }
 
   dfcheck::Account CurrentAccount() override { return account; }
+  bool LockSettings(dfcheck::Failure& failure) override {
+    failure.clear();
+    locked = !lockedElsewhere;
+    return locked;
+  }
+  void UnlockSettings() override { locked = false; }
+
   std::string Decode(std::string_view bytes, std::uint32_t) override { return std::string(bytes); }
+  std::string Encode(std::string_view utf8, std::uint32_t) override { return std::string(utf8); }
 
   // The stored values are in force, in UTF-8 already.
   std::optional<std::string> LocaleValue(UserItem item) override { return UserValue(item); }
@@ -49,39 +85,74 @@ class FakeHost final : public dfcheck::Host {
     return found->second;
   }
 
-  // As the system does: a short date brings its own separator and order.
+  // As the system does: a short date brings its own separator and order;
+  // one of 80 characters or more is refused, as Wine refuses it.
   dfcheck::Failure SetUserValue(UserItem item, const std::string& value) override {
     if (refused.count(item) != 0) return "Access is denied (error 5)";
+    if (item == UserItem::ShortDate && value.size() >= 80) return "Invalid flags (error 1004)";
+    if (Killed()) return {};
     stored[item] = value;
     if (item == UserItem::ShortDate) {
       locale_.Answer(locale_item::kShortDate, value);
       stored[UserItem::DateSep] = SeparatorOf(value);
+      Wrote();
+      if (Killed()) return {};
       stored[UserItem::DateOrder] = OrderOf(value);
       locale_.Answer(locale_item::kDateSep, SeparatorOf(value));
     }
     if (item == UserItem::CalendarType) locale_.Answer(locale_item::kCalendarType, value);
+    Wrote();
     return {};
   }
 
+  dfcheck::Failure ReadStoredValue(UserItem item, std::optional<std::string>& text) override {
+    if (storedNotText.count(item) != 0) return "it is not text";
+    text = UserValue(item);
+    return {};
+  }
   dfcheck::Failure SetStoredValue(UserItem item, const std::string& value) override {
+    if (Killed()) return {};
     stored[item] = value;
+    storedNotText.erase(item);
+    Wrote();
     return {};
   }
+  dfcheck::Failure RemoveStoredValue(UserItem item) override {
+    if (Killed()) return {};
+    stored.erase(item);
+    storedNotText.erase(item);
+    Wrote();
+    return {};
+  }
+  std::string StoredLocation() override { return "HKCU\\Control Panel\\International"; }
 
-  dfcheck::Failure ReadSaved(std::map<UserItem, std::string>& copy) override {
-    copy = saved;
+  dfcheck::Failure ReadSaved(dfcheck::SavedKey& key) override {
+    key = saved;
     return {};
   }
-  dfcheck::Failure Save(UserItem item, const std::string& value) override {
+  dfcheck::Failure SaveValue(std::string_view name, const std::string& text) override {
     if (saveFails) return "The disk is full (error 112)";
-    saved[item] = value;
+    if (Killed()) return {};
+    saved.exists = true;
+    saved.values[std::string(name)] = text;
+    Wrote();
     return {};
   }
   dfcheck::Failure RemoveSaved() override {
-    saved.clear();
+    if (removeSavedFails) return "Access is denied (error 5)";
+    if (Killed()) return {};
+    saved = {};
+    Wrote();
     return {};
   }
   std::string SavedLocation() override { return "HKCU\\Software\\DateFormatCheck"; }
+
+  // The process was killed after its last write: nothing it does lasts.
+  bool Killed() {
+    if (killAfterWrite == 0 || writes < killAfterWrite) return false;
+    ++dropped;
+    return true;
+  }
 
   bool AnnounceChange() override {
     ++announcements;
@@ -89,6 +160,11 @@ class FakeHost final : public dfcheck::Host {
   }
 
  private:
+  void Wrote() {
+    if (!locked) ++writesWithoutLock;
+    ++writes;
+  }
+
   static bool IsField(char c) { return c == 'y' || c == 'M' || c == 'd'; }
   // The text between the first field and the next.
   static std::string SeparatorOf(const std::string& pattern) {
@@ -109,4 +185,5 @@ class FakeHost final : public dfcheck::Host {
   }
 
   FakeLocale& locale_;
+  std::map<UserItem, std::string> defaults_;
 };

@@ -235,7 +235,7 @@ TEST_F(RunTest, CalledWronglyItWritesTheUsageToStderrAndNothingElse) {
     EXPECT_EQ(output.exitCode, 2);
     EXPECT_NE(output.err.find("Usage: dfcheck"), std::string::npos);
   }
-  EXPECT_TRUE(host_.saved.empty());
+  EXPECT_FALSE(host_.saved.exists);
   EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "M/d/yyyy");
 }
 
@@ -248,7 +248,7 @@ TEST_F(RunTest, RefusesToRunOutsideTheSignedInUsersAccount) {
     EXPECT_EQ(output.exitCode, 2);
     EXPECT_NE(output.err.find("as the signed-in user"), std::string::npos);
   }
-  EXPECT_TRUE(host_.saved.empty());
+  EXPECT_FALSE(host_.saved.exists);
   EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "M/d/yyyy");
 }
 
@@ -263,20 +263,26 @@ TEST_F(RunTest, FixSavesTheOriginalsOnceWritesTheSuggestionAndChecksAgain) {
                                                  {UserItem::DateSep, "/"},
                                                  {UserItem::DateOrder, "0"},
                                                  {UserItem::CalendarType, "1"}};
-  EXPECT_EQ(host_.saved, original);
+  const dfcheck::SavedKey copy{true,
+                               {{"sShortDate", "M/d/yyyy"},
+                                {"sDate", "/"},
+                                {"iDate", "0"},
+                                {"iCalendarType", "1"},
+                                {"Complete", "1"}}};
+  EXPECT_EQ(host_.saved.values, copy.values);
 
   // The user changes the format again; a second fix keeps the first original.
   host_.Hold("dd-MM-yyyy", "-", "1", "1");
   output = RunWith({"--fix"});
   EXPECT_EQ(output.exitCode, 0);
   EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "yyyy/MM/dd");
-  EXPECT_EQ(host_.saved, original);
+  EXPECT_EQ(host_.saved.values, copy.values);
 
-  // The undo puts back the first original.
+  // The undo puts back the first original; its exit code is the check's.
   output = RunWith({"--undo"});
-  EXPECT_EQ(output.exitCode, 0);
+  EXPECT_EQ(output.exitCode, 1);
   EXPECT_EQ(host_.stored, original);
-  EXPECT_TRUE(host_.saved.empty());
+  EXPECT_FALSE(host_.saved.exists);
   EXPECT_EQ(host_.announcements, 3);
 }
 
@@ -287,7 +293,7 @@ TEST_F(RunTest, FixChangesTheCalendarOnlyWhereTheSuggestionNeedsIt) {
   EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "yyyy/M/d");
   EXPECT_EQ(host_.stored.at(UserItem::CalendarType), "1");
 
-  host_.saved.clear();
+  host_.saved = {};
   Hold(kEnglishUs, "0");
   host_.refused = {UserItem::CalendarType};  // never asked to change
   EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
@@ -313,7 +319,7 @@ TEST_F(RunTest, WritesNothingWhenTheCheckAlreadyAnswersInformationOrOnADryRun) {
     EXPECT_EQ(output.exitCode, c.exitCode);
     EXPECT_NE(output.out.find(c.said), std::string::npos) << output.out;
     EXPECT_EQ(host_.stored, stored);
-    EXPECT_TRUE(host_.saved.empty());
+    EXPECT_FALSE(host_.saved.exists);
     EXPECT_EQ(host_.announcements, 0);
   }
 }
@@ -328,7 +334,7 @@ TEST_F(RunTest, AFailedWritePutsTheEarlierValuesBack) {
             std::string::npos)
       << output.err;
   EXPECT_EQ(host_.stored, stored);
-  EXPECT_TRUE(host_.saved.empty());
+  EXPECT_FALSE(host_.saved.exists);
 
   host_.refused.clear();
   host_.saveFails = true;
@@ -350,14 +356,14 @@ TEST_F(RunTest, UndoRestoresOddValuesExactly) {
   fake_.Answer(locale_item::kShortDate, odd.at(UserItem::ShortDate));
   EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
   EXPECT_NE(host_.stored, odd);
-  EXPECT_EQ(RunWith({"--undo"}).exitCode, 0);
+  EXPECT_EQ(RunWith({"--undo"}).exitCode, 1);
   EXPECT_EQ(host_.stored, odd);
 }
 
 TEST_F(RunTest, UndoWithNothingSavedSaysSo) {
   Hold(kEnglishUs, "0");
   const dfcheck::Output output = RunWith({"--undo"});
-  EXPECT_EQ(output.exitCode, 0);
+  EXPECT_EQ(output.exitCode, 1);
   EXPECT_NE(output.out.find("Nothing to undo"), std::string::npos);
   EXPECT_EQ(host_.announcements, 0);
   EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "M/d/yyyy");

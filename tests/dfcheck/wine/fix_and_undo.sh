@@ -43,7 +43,7 @@ wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/d
 expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\")" --fix
 [ "$(saved sShortDate)" = "$odd" ] || fail "second --fix: the first original is gone"
 
-expect_run 0 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\")" --undo
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\")" --undo
 expect_unchanged_since before.reg "--undo"
-expect_run 0 "" --undo
+expect_run 1 "" --undo
 grep -q '^Nothing to undo' "$work/out" || fail "second --undo: does not say that nothing is saved"

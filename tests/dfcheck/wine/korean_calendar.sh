@@ -20,5 +20,5 @@ expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy. M. d.\"; 
 [ "$(international sShortDate)" = "$short_date" ] || fail "--fix: the short date changed"
 [ "$(saved iCalendarType)" = 5 ] || fail "--fix: the original calendar was not saved"
 
-expect_run 0 "" --undo
+expect_run 1 "" --undo
 [ "$(international iCalendarType)" = 5 ] || fail "--undo: iCalendarType is not 5 again"

@@ -30,7 +30,7 @@ TEST_F(DfcheckFix, ANewWindowProgramThenAnswersInformation) {
   Start();
   CloseDialog(PressForDialog(kCanOperate));
   program_.reset();
-  EXPECT_EQ(RunDfcheck(dfcheck, L"--undo"), 0u);
+  EXPECT_EQ(RunDfcheck(dfcheck, L"--undo"), 1u);  // the check's answer: M/d/yyyy again
 }
 
 }  // namespace

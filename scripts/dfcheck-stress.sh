@@ -1,0 +1,98 @@
+#!/bin/sh
+# A long stress run of dfcheck --fix and --undo, not part of ./test: rounds
+# of two and of four runs started together (four: three --fix and one
+# --undo), one of them killed at a random moment in some rounds, in a de-DE
+# prefix of its own. After each round the saved copy, if whole, must hold
+# the original values, and --undo must give back the regional settings byte
+# for byte. The kills come from a seeded generator, so a run can be repeated.
+#
+# scripts/dfcheck-stress.sh [ROUNDS [SEED [DFCHECK.exe]]]
+set -eu
+cd "$(dirname "$0")/.."
+rounds=${1:-300} seed=${2:-1} dfcheck=${3:-build/windows/dfcheck/dfcheck.exe}
+work=$(mktemp -d)
+trap 'WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all LC_ALL=de_DE.UTF-8
+scripts/wine-prefix.sh "$WINEPREFIX" >/dev/null
+wineserver -w
+# Kept running: a wineserver that starts afresh for each process costs seconds.
+wineserver -p &
+python3 - "$dfcheck" "$rounds" "$seed" "$work" <<'PYTHON'
+import os, random, signal, subprocess, sys, time
+
+dfcheck, rounds, seed, work = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+rng = random.Random(seed)
+intl, copy = r'HKCU\Control Panel\International', r'HKCU\Software\DateFormatCheck'
+
+# Output goes to files: Wine's own service processes, which outlive a run,
+# would hold a pipe open.
+def wine(*args, stderr=subprocess.DEVNULL):
+    return subprocess.Popen(['wine', *args], stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=stderr)
+
+def export(key):
+    path = os.path.join(work, 'export.reg')
+    if wine('reg', 'export', key, path, '/y').wait():
+        return None
+    return open(path, 'rb').read()
+
+def values(data):
+    found = {}
+    for line in data.decode('utf-16').splitlines():
+        if line.startswith('"') and '"="' in line:
+            name, text = line[1:-1].split('"="', 1)
+            found[name] = text
+    return found
+
+wine('reg', 'delete', copy, '/f').wait()
+original = export(intl)
+want = {k: values(original)[k] for k in ('sShortDate', 'sDate', 'iDate')}
+print(f'seed {seed}, {rounds} rounds each', flush=True)
+log = open(os.path.join(work, 'log'), 'w')
+totals = {}
+for runs in (2, 4):
+    figures = dict(rounds=0, kills=0, busy=0, mixed=0, inexact=0, failed=0)
+    for round in range(1, rounds + 1):
+        actions = ['--fix'] * runs if runs == 2 else ['--fix', '--fix', '--undo', '--fix']
+        rng.shuffle(actions)
+        victim = rng.randrange(runs) if rng.random() < 0.5 else None
+        delay = rng.uniform(0.0, 0.12)  # a run takes some 50 ms here
+        errs = [open(os.path.join(work, f'err{i}'), 'w+') for i in range(runs)]
+        started = [wine(dfcheck, a, stderr=e) for a, e in zip(actions, errs)]
+        if victim is not None:
+            time.sleep(delay)
+            if started[victim].poll() is None:
+                started[victim].send_signal(signal.SIGKILL)
+                figures['kills'] += 1
+        for i, process in enumerate(started):
+            code = process.wait()
+            errs[i].seek(0)
+            err = errs[i].read()
+            errs[i].close()
+            if i == victim and code < 0:
+                continue
+            if code == 2 and 'another dfcheck is changing these settings' in err:
+                figures['busy'] += 1
+            elif code not in (0, 1):
+                figures['failed'] += 1
+                print(f'{runs} runs, round {round}: {actions[i]} exited {code}: {err}', file=log)
+        saved = export(copy)
+        if saved is not None:
+            held = values(saved)
+            if held.get('Complete') == '1' and any(held.get(k) != v for k, v in want.items()):
+                figures['mixed'] += 1
+                print(f'{runs} runs, round {round}: mixed copy {held}', file=log)
+        wine(dfcheck, '--undo').wait()
+        if export(intl) != original:
+            figures['inexact'] += 1
+            print(f'{runs} runs, round {round}: not exact after --undo', file=log)
+            wine('reg', 'delete', copy, '/f').wait()
+            open(os.path.join(work, 'original.reg'), 'wb').write(original)
+            wine('reg', 'import', os.path.join(work, 'original.reg')).wait()
+        figures['rounds'] += 1
+    totals[runs] = figures
+    print(f'{runs} runs together: ' + ', '.join(f'{k} {v}' for k, v in figures.items()), flush=True)
+log.close()
+sys.stdout.write(open(os.path.join(work, 'log')).read())
+sys.exit(1 if any(f['mixed'] or f['inexact'] or f['failed'] for f in totals.values()) else 0)
+PYTHON
