@@ -33,7 +33,6 @@ echo "Running .ci/run in $count clones of $commit under $work"
 # Each clone in a process group of its own, so that an interrupt ends all of it.
 for i in $(seq "$count"); do
   (cd "$work/clone$i" && exec setsid ./.ci/run) >"$work/clone$i.log" 2>&1 &
-  eval "pid$i=$!"
   groups="$groups $!"
 done
 # The load, sampled once a minute for the report.
@@ -54,9 +53,9 @@ first_failure() {
   fi
 }
 
-failed=0
-for i in $(seq "$count"); do
-  eval "pid=\$pid$i"
+failed=0 i=0
+for pid in $groups; do
+  i=$((i + 1))
   status=0
   wait "$pid" || status=$?
   if [ "$status" -eq 0 ]; then
