@@ -10,6 +10,7 @@ x_files=$(mktemp -d)
 # (address family "wild", no number).
 XAUTHORITY=$x_files/cookie
 export XAUTHORITY
+: >"$XAUTHORITY"  # else xauth reports that the file it is about to write does not exist
 printf 'ffff 0000  0000  0012 %s 0010 %s\n' \
   "$(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n')" \
   "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" | xauth -q -f "$XAUTHORITY" nmerge -
