@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the Windows benchmarks under Wine, in a prefix of their own (user
 # locale zh-TW, Wine's virtual desktop of 1024 x 768) on the X display that
-# the caller provides (./benchmark runs this under xvfb-run), and ends every
+# the caller provides (./benchmark starts one of its own), and ends every
 # Wine process of that prefix whatever the outcome. Prints "key value" lines.
 #
 # under_wine.sh PREFIX BUILD_DIR

@@ -15,15 +15,12 @@ main_caption='雲杉工坊檢測日期格式用'
 # Wine names each window's X window after the program file.
 app_class=$(basename "$exe")
 
-xvfb_pid="" app_pid="" display_file=$(mktemp)
+. "$(dirname "$0")/x-server.sh"
+app_pid=""
 cleanup() {
   timeout 20 wineserver -k 2>/dev/null || true
   [ -z "$app_pid" ] || wait "$app_pid" 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -f "$display_file"
+  stop_x_servers
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -73,11 +70,7 @@ copied() {
   [ -n "$copy" ]
 }
 
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-wait_for 10 test -s "$display_file" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$display_file")"
+start_x_server Xvfb -screen 0 1024x768x24
 # Keep the pointer off the controls, so the pictures show no hover state.
 xdotool mousemove 1023 767
 

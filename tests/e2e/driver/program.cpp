@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -33,9 +34,21 @@ Program::Program(const std::wstring& exe, std::optional<WORD> show,
   std::wstring command_line = L"\"" + exe + L"\"";
   if (!arguments.empty()) command_line += L" " + arguments;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &info)) {
-    throw std::runtime_error("cannot start the program, error " + std::to_string(GetLastError()));
+  // Wine answers ERROR_INTERNAL_ERROR when the new process dies in Wine's own
+  // start-up, before any code of the program runs (seen about once in 7000
+  // starts on a loaded machine, with glibc's "malloc assertion failure in
+  // sysmalloc" on stderr); such a start is made again, a few times at most.
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &startup, &info)) {
+      break;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == 3) {
+      throw std::runtime_error("cannot start the program, error " + std::to_string(error));
+    }
+    std::fprintf(stderr, "Wine failed to start the program (error %lu); starting it again\n",
+                 error);
   }
   CloseHandle(info.hThread);
   process_ = info.hProcess;

@@ -100,7 +100,29 @@ void ProgramTest::CloseDialog(HWND dialog) {
   ASSERT_TRUE(WaitForForeground(dialog));
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
-  ASSERT_TRUE(WaitForForeground(main_));
+  ASSERT_TRUE(WaitForMainWindowBack());
+}
+
+testing::AssertionResult ProgramTest::WaitForMainWindowBack() const {
+  const DWORD thread = GetWindowThreadProcessId(main_, nullptr);
+  bool desktop_took_it = false;
+  WaitUntil([&] {
+    const HWND front = GetForegroundWindow();
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    desktop_took_it = front == GetDesktopWindow() && GetGUIThreadInfo(thread, &info) &&
+                      info.hwndActive == nullptr;
+    return front == main_ || desktop_took_it;
+  });
+  if (GetForegroundWindow() == main_) return testing::AssertionSuccess();
+  if (desktop_took_it) {
+    // Wine's X11 driver does this without a window manager when it sees the X
+    // focus leave the program for no window of its own; only input would undo it.
+    return testing::AssertionFailure()
+           << "the desktop took the foreground from the program, which has no active window left: "
+              "Wine lost the X focus (see TwoMonitors in two_monitors_test.cpp)";
+  }
+  return testing::AssertionFailure() << "the main window did not get the foreground back";
 }
 
 ProgramMessages& ProgramTest::Messages() {

@@ -72,6 +72,9 @@ class ProgramTest : public ::testing::Test {
   std::optional<unsigned long> DefaultSounds() const;
   // Closes the dialog with Enter and waits until the main window is active again.
   void CloseDialog(HWND dialog);
+  // Waits until the main window is the foreground window again; reports at
+  // once when the desktop has taken the foreground, which no wait undoes.
+  testing::AssertionResult WaitForMainWindowBack() const;
 
   // What the program's window thread handles, recorded from the first use on.
   ProgramMessages& Messages();

@@ -31,6 +31,14 @@ class TwoMonitors : public ProgramTest {
     const RECT second{kSecondLeft, 0, kSecondLeft + 1024, 768};
     ASSERT_TRUE(EqualRect(&primary_.area, &kPrimary)) << Describe(primary_.area);
     ASSERT_TRUE(EqualRect(&second_.area, &second)) << Describe(second_.area);
+    // The pointer where no window of the suite ever lies (Wine puts it at the
+    // primary's centre, where the windows go). Without a window manager Wine's
+    // X11 driver asks for the X focus at the server's current time until the
+    // program has seen a pointer event, and at its last message's time after.
+    // A window moving under the pointer mixes the two; a server slow to take
+    // the requests then drops the main window's as older than the dialog's,
+    // and Wine, finding the X focus on the root, gives the desktop the foreground.
+    MoveMouseTo({primary_.area.right - 1, primary_.area.bottom - 1});
   }
 
   // Moves the main window to the middle of each monitor in turn, presses the
