@@ -31,7 +31,13 @@ trap 'rm -f "$work".*' EXIT
 "$("$1" -print-prog-name=ld)" --verbose | sed '1,/^=====/d; /^=====/,$d' >"$work.default"
 
 # script USED: the default script, keeping the whole-object entries and the
-# per-function entries of the functions named in USED, one a line.
+# per-function entries of the functions named in USED, one a line. They are
+# kept by one statement, which places them in the order of the input files as
+# the default script does: the 32-bit unwinder reads the entries from those of
+# crtbegin.o up to the end mark of crtend.o, the last file linked, and finds
+# none after it. The other per-function entries go after the mark: --gc-sections
+# drops them on 32-bit; on 64-bit, where it keeps every .pdata, they stay as
+# entries of no function (address 0), which no lookup matches.
 script() {
   awk -v used="$1" '
     BEGIN { while ((getline name < used) > 0) names = names " %s$" name }
@@ -40,8 +46,7 @@ script() {
       kind = substr($0, RSTART, RLENGTH)
       keep = names
       gsub(/%s/, kind, keep)
-      print "    KEEP(*(" kind " " kind ".*))"
-      if (keep != "") print "    KEEP(*(" keep "))"
+      print "    KEEP(*(" kind " " kind ".*" keep "))"
       print "    *(" kind "$*)"
       next
     }
