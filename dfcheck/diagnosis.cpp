@@ -15,104 +15,92 @@
 
 namespace {
 
-using platform::kLocaleName;  // LOCALE_SNAME
-
-// Puts the records back as they were, whatever a trial did to them.
-class KeptRecords {
- public:
-  KeptRecords() : settings_(RegionalSettings), locale_(SystemLocale), leadBytes_(LeadByteSet) {}
-  ~KeptRecords() {
-    RegionalSettings = settings_;
-    SystemLocale = locale_;
-    LeadByteSet = leadBytes_;
-  }
-  KeptRecords(const KeptRecords&) = delete;
-  KeptRecords& operator=(const KeptRecords&) = delete;
-
- private:
-  TRegionalSettings settings_;
-  TSystemLocale locale_;
-  TLeadByteSet leadBytes_;
-};
-
-// The day that the check's text reads as.
-std::optional<CivilDate> DayRead() {
+// The day that the check's text reads as under records.
+std::optional<CivilDate> DayRead(const TRegionalRecords& records) {
   DateValue value;
   CivilDate day;
-  if (!ReadCheckedText(value) || !CivilDateOf(value, day)) return std::nullopt;
+  if (!ReadCheckedText(records, value) || !CivilDateOf(value, day)) return std::nullopt;
   return day;
 }
 
-bool PassesStrictly() { return DayRead() == kCheckedTextDay; }
-
 // The check's answer, or with strict the day it reads.
-bool PassesCheck(bool strict) { return strict ? PassesStrictly() : DayRead().has_value(); }
+bool PassesCheck(const TRegionalRecords& records, bool strict) {
+  return strict ? DayRead(records) == kCheckedTextDay : DayRead(records).has_value();
+}
 
-LocaleFormat ReadFormat() {
-  const platform::LocaleId locale = platform::Current().GetThreadLocale();
+LocaleFormat ReadFormat(platform::Platform& system, const TRegionalRecords& records) {
+  const platform::LocaleId locale = system.GetThreadLocale();
   LocaleFormat format;
-  format.localeId = SystemLocale.LocaleId;
-  format.localeName = LocaleText(locale, kLocaleName, "");
-  format.codePage = LocaleCodePage(SystemLocale.LocaleId);
-  format.shortDate = LocaleText(locale, locale_item::kShortDate, "m/d/yy");
-  format.dateSep = LocaleText(locale, locale_item::kDateSep, "/");
-  format.calendarType = LocaleNumber(locale, locale_item::kCalendarType, kCalendarGregorian);
-  format.datePattern = RegionalSettings.DatePattern;
-  format.readerSep = RegionalSettings.DateSep;
+  format.localeId = records.SystemLocale.LocaleId;
+  format.localeName = LocaleText(system, locale, platform::kLocaleName, "");
+  format.codePage = LocaleCodePage(system, records.SystemLocale.LocaleId);
+  format.shortDate = LocaleText(system, locale, locale_item::kShortDate, kFallbackShortDate);
+  format.dateSep = LocaleText(system, locale, locale_item::kDateSep, {&kFallbackDateSep, 1});
+  format.calendarType =
+      LocaleNumber(system, locale, locale_item::kCalendarType, kCalendarGregorian);
+  format.datePattern = records.RegionalSettings.DatePattern;
+  format.readerSep = records.RegionalSettings.DateSep;
   return format;
 }
 
+// What a diagnosis asks of the locale and the loaded records.
+struct Loaded {
+  platform::Platform& system;
+  const TRegionalRecords& records;
+};
+
 // The pattern as the load would rewrite it under another calendar type.
-std::string RewrittenUnder(std::int32_t calendarType, const std::string& pattern) {
-  LocaleOverrides calendar;
+std::string RewrittenUnder(const Loaded& loaded, std::int32_t calendarType,
+                           const std::string& pattern) {
+  LocaleOverrides calendar(loaded.system);
   calendar.Answer(locale_item::kCalendarType, std::to_string(calendarType));
-  return RewriteDatePattern(pattern);
+  return RewriteDatePattern(calendar, loaded.records, pattern);
 }
 
-// The check on the records with the changes made, everything else as loaded.
-bool PassesWith(const LocaleFormat& format, unsigned changes, bool strict) {
-  KeptRecords kept;
-  if (changes & change::kSeparator) RegionalSettings.DateSep = '/';
+// The check on a copy of the records with the changes made, everything else as loaded.
+bool PassesWith(const Loaded& loaded, const LocaleFormat& format, unsigned changes,
+                bool strict) {
+  TRegionalRecords trial = loaded.records;
+  if (changes & change::kSeparator) trial.RegionalSettings.DateSep = '/';
   if (changes & (change::kOrder | change::kCalendar)) {
-    const std::string pattern =
-        (changes & change::kOrder) ? YearFirstPattern(format.shortDate) : format.shortDate;
+    const std::string pattern = (changes & change::kOrder)
+                                    ? YearFirstPattern(trial.LeadByteSet, format.shortDate)
+                                    : format.shortDate;
     const std::int32_t calendar =
         (changes & change::kCalendar) ? kCalendarGregorian : format.calendarType;
-    RegionalSettings.DatePattern = RewrittenUnder(calendar, pattern);
+    trial.RegionalSettings.DatePattern = RewrittenUnder(loaded, calendar, pattern);
   }
-  return PassesCheck(strict);
+  return PassesCheck(trial, strict);
 }
 
 // The values that make the changes. The separator comes from the pattern
 // that holds it: writing a short date sets the date separator to the
 // pattern's own, here "/".
-Suggestion SuggestionFor(const LocaleFormat& format, unsigned changes) {
+Suggestion SuggestionFor(const Loaded& loaded, const LocaleFormat& format, unsigned changes) {
   Suggestion suggestion;
   if (changes & (change::kSeparator | change::kOrder))
-    suggestion.shortDate = YearFirstPattern(format.shortDate);
+    suggestion.shortDate = YearFirstPattern(loaded.records.LeadByteSet, format.shortDate);
   if (changes & change::kCalendar) suggestion.calendarType = kCalendarGregorian;
   return suggestion;
 }
 
 // A full load from a locale that holds the suggestion, then the check.
-bool PassesWhenLoaded(const Suggestion& suggestion, bool strict) {
-  KeptRecords kept;
-  LocaleOverrides locale;
+bool PassesWhenLoaded(const Loaded& loaded, const Suggestion& suggestion, bool strict) {
+  LocaleOverrides locale(loaded.system);
   if (suggestion.shortDate) {
     locale.Answer(locale_item::kShortDate, *suggestion.shortDate);
     locale.Answer(locale_item::kDateSep, "/");
   }
   if (suggestion.calendarType)
     locale.Answer(locale_item::kCalendarType, std::to_string(*suggestion.calendarType));
-  LoadRegionalSettings();
-  return PassesCheck(strict);
+  return PassesCheck(LoadRegionalRecords(locale, loaded.records), strict);
 }
 
-bool SeparatorFellBack(const LocaleFormat& format) {
+bool SeparatorFellBack(const TRegionalRecords& records, const LocaleFormat& format) {
   if (format.dateSep.size() < 2 || format.readerSep != '/') return false;
-  KeptRecords kept;
-  RegionalSettings.DateSep = format.dateSep[0];
-  return !PassesCheck(false);
+  TRegionalRecords trial = records;
+  trial.RegionalSettings.DateSep = format.dateSep[0];
+  return !PassesCheck(trial, false);
 }
 
 }  // namespace
@@ -126,14 +114,15 @@ bool Passes(const Diagnosis& diagnosis) {
          !(diagnosis.strict && ReadsAnotherDay(diagnosis));
 }
 
-Diagnosis Diagnose(bool strict) {
+Diagnosis Diagnose(platform::Platform& system, const TRegionalRecords& records, bool strict) {
+  const Loaded loaded{system, records};
   Diagnosis diagnosis;
-  diagnosis.format = ReadFormat();
-  diagnosis.outcome = CheckDateFormat();
-  diagnosis.readsAs = DayRead();
+  diagnosis.format = ReadFormat(system, records);
+  diagnosis.outcome = CheckDateFormat(records);
+  diagnosis.readsAs = DayRead(records);
   diagnosis.strict = strict;
   if (diagnosis.outcome.kind == DialogKind::Information)
-    diagnosis.separatorFellBack = SeparatorFellBack(diagnosis.format);
+    diagnosis.separatorFellBack = SeparatorFellBack(records, diagnosis.format);
   if (Passes(diagnosis)) return diagnosis;
 
   // The smallest sets first: one change, then pairs, then all three.
@@ -147,9 +136,9 @@ Diagnosis Diagnose(bool strict) {
       change::kSeparator | change::kOrder | change::kCalendar,
   };
   for (const unsigned changes : kTrials) {
-    if (!PassesWith(diagnosis.format, changes, strict)) continue;
-    Suggestion suggestion = SuggestionFor(diagnosis.format, changes);
-    if (!PassesWhenLoaded(suggestion, strict)) continue;
+    if (!PassesWith(loaded, diagnosis.format, changes, strict)) continue;
+    Suggestion suggestion = SuggestionFor(loaded, diagnosis.format, changes);
+    if (!PassesWhenLoaded(loaded, suggestion, strict)) continue;
     suggestion.verified = true;
     diagnosis.reasons = changes;
     diagnosis.suggestion = suggestion;
@@ -160,7 +149,7 @@ Diagnosis Diagnose(bool strict) {
   fallBack.shortDate = "yyyy/MM/dd";
   fallBack.calendarType = kCalendarGregorian;
   fallBack.fallBack = true;
-  fallBack.verified = PassesWhenLoaded(fallBack, strict);
+  fallBack.verified = PassesWhenLoaded(loaded, fallBack, strict);
   const LocaleFormat& format = diagnosis.format;
   if (format.readerSep != '/') diagnosis.reasons |= change::kSeparator;
   if (DateFieldOrderOf(format.datePattern) != DateFieldOrder::YearMonthDay)

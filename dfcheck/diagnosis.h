@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "check/date_check.h"
+#include "platform/platform.h"
+#include "settings/regional_settings.h"
 
 // The settings a fix can change, as a set of bits.
 namespace change {
@@ -57,7 +59,7 @@ bool ReadsAnotherDay(const Diagnosis& diagnosis);
 // Information and, when strict, the text's own day.
 bool Passes(const Diagnosis& diagnosis);
 
-// Diagnoses the records as the last load left them, under the locale in
-// force; leaves the records as they were. A suggestion is the smallest
-// change that makes the check pass, strictly where asked.
-Diagnosis Diagnose(bool strict);
+// Diagnoses the records that a load through system gave; every trial runs on
+// a copy of them. A suggestion is the smallest change that makes the check
+// pass, strictly where asked.
+Diagnosis Diagnose(platform::Platform& system, const TRegionalRecords& records, bool strict);

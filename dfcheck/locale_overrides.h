@@ -1,5 +1,6 @@
 // The locale in force with some items answered otherwise: what a load would
-// see once the user's locale held those values. Installed for its lifetime.
+// see once the user's locale held those values. A value handed to the load;
+// it installs nothing.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 class LocaleOverrides final : public platform::Forwarding {
  public:
-  LocaleOverrides() : platform::Forwarding(platform::Current()), installed_(*this) {}
+  explicit LocaleOverrides(platform::Platform& base) : platform::Forwarding(base) {}
 
   // The item's text, in every locale, as GetLocaleInfoA gives a text.
   void Answer(std::uint32_t item, std::string text) { items_[item] = std::move(text); }
@@ -21,5 +22,4 @@ class LocaleOverrides final : public platform::Forwarding {
 
  private:
   std::map<std::uint32_t, std::string> items_;
-  platform::ScopedInstall installed_;
 };

@@ -11,7 +11,6 @@
 #include "dfcheck/report.h"
 #include "settings/locale_facts.h"
 #include "settings/locale_items.h"
-#include "settings/regional_settings.h"
 #include "settings/settings_load.h"
 
 namespace dfcheck {
@@ -113,8 +112,9 @@ void Report(const Arguments& arguments, const ActionReport& action, const Diagno
   output.out = json.Text() + "\n";
 }
 
-void Fix(const Arguments& arguments, Host& host, Output& output) {
-  const Diagnosis diagnosis = Diagnose(arguments.strict);
+void Fix(const Arguments& arguments, platform::Platform& system, const TRegionalRecords& records,
+         Host& host, Output& output) {
+  const Diagnosis diagnosis = Diagnose(system, records, arguments.strict);
   ActionReport action;
   action.action = arguments.action == Action::DryRun ? "dry-run" : "fix";
   action.writes = PlanFix(diagnosis, host);
@@ -146,11 +146,12 @@ void Fix(const Arguments& arguments, Host& host, Output& output) {
   action.writes = applied.writes;
   action.applied = true;
   action.announced = applied.announced;
-  ReloadRegionalSettings();
-  Report(arguments, action, Diagnose(arguments.strict), host, output);
+  const TRegionalRecords reloaded = ReloadRegionalRecords(system, records);
+  Report(arguments, action, Diagnose(system, reloaded, arguments.strict), host, output);
 }
 
-void UndoFix(const Arguments& arguments, Host& host, Output& output) {
+void UndoFix(const Arguments& arguments, platform::Platform& system,
+             const TRegionalRecords& records, Host& host, Output& output) {
   const Undone undone = Undo(host);
   if (!undone.refusal.empty()) {
     Refuse(output, undone.refusal.text);
@@ -173,15 +174,15 @@ void UndoFix(const Arguments& arguments, Host& host, Output& output) {
     action.announced = undone.announced;
   }
   // The check tells what a process that starts now sees.
-  LocaleOverrides directly;
-  const std::uint32_t codePage = LocaleCodePage(SystemLocale.LocaleId);
+  LocaleOverrides directly(system);
+  const std::uint32_t codePage = LocaleCodePage(directly, records.SystemLocale.LocaleId);
   for (const auto& [item, value] : undone.storedDirectly) {
     const bool shortDate = item == UserItem::ShortDate;
     directly.Answer(shortDate ? locale_item::kShortDate : locale_item::kCalendarType,
                     host.Encode(value, codePage));
   }
-  ReloadRegionalSettings();
-  Report(arguments, action, Diagnose(arguments.strict), host, output);
+  const TRegionalRecords reloaded = ReloadRegionalRecords(directly, records);
+  Report(arguments, action, Diagnose(directly, reloaded, arguments.strict), host, output);
 }
 
 }  // namespace
@@ -224,17 +225,19 @@ Output Run(const std::vector<std::string>& args, Host& host) {
       return output;
     }
   }
-  LoadRegionalSettings();
+  platform::Platform& system = platform::Current();
+  const TRegionalRecords records = LoadRegionalRecords(system);
   switch (arguments->action) {
     case Action::Fix:
     case Action::DryRun:
-      Fix(*arguments, host, output);
+      Fix(*arguments, system, records, host, output);
       break;
     case Action::Undo:
-      UndoFix(*arguments, host, output);
+      UndoFix(*arguments, system, records, host, output);
       break;
     default:
-      Report(*arguments, ActionReport{}, Diagnose(arguments->strict), host, output);
+      Report(*arguments, ActionReport{}, Diagnose(system, records, arguments->strict), host,
+             output);
       break;
   }
   return output;

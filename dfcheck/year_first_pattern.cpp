@@ -2,11 +2,9 @@
 
 #include <cstddef>
 
-#include "settings/regional_settings.h"
+#include "base/ascii.h"
 
 namespace {
-
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 struct Widths {
   std::size_t year = 0, month = 0, day = 0;  // 0: not found yet
@@ -31,12 +29,12 @@ void Take(Widths& widths, char letter, std::size_t run) {
 
 }  // namespace
 
-std::string YearFirstPattern(const std::string& pattern) {
+std::string YearFirstPattern(const TLeadByteSet& leadBytes, const std::string& pattern) {
   Widths widths;
   std::size_t pos = 0;
   while (pos < pattern.size()) {
     const char c = pattern[pos];
-    if (IsLeadByte(LeadByteSet, c)) {
+    if (IsLeadByte(leadBytes, c)) {
       pos += 2;  // a trail byte can look like a letter
     } else if (c == '\'') {
       const std::size_t close = pattern.find('\'', pos + 1);

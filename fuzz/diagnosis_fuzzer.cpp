@@ -1,7 +1,7 @@
 // dfcheck's diagnosis and report against a locale whose answers come from the
 // input (a load case, fuzz/load_case.h), the locale's texts passed on as raw
-// bytes. Beyond not crashing: the diagnosis leaves the records as the load
-// left them, an Error always comes with a suggestion that loads as
+// bytes. Beyond not crashing: the diagnosis leaves the locale as the load
+// found it, an Error always comes with a suggestion that loads as
 // Information (strictly: as the text's own day), no line of the report
 // holds a control character, and the JSON is one line of printable ASCII.
 #include <cstdint>
@@ -27,17 +27,10 @@ bool IsYearFirstPattern(const std::string& pattern) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FakeLocale locale;
   ParseLoadInput(data, size, locale);
-  // The diagnosis works on the window program's records: each input starts
-  // them as a process does, so that none depends on the one before.
-  RegionalSettings = {};
-  SystemLocale = {};
-  LeadByteSet = {};
-  LoadRegionalSettings();
-
-  const TRegionalRecords loaded = LoadedRecords();
-  const Diagnosis diagnosis = Diagnose(false);
-  FuzzCheck(LoadedRecords() == loaded, "the diagnosis leaves the records as they were");
-  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat().kind, "the outcome is the check's");
+  const TRegionalRecords loaded = LoadRegionalRecords(locale);
+  const Diagnosis diagnosis = Diagnose(locale, loaded, false);
+  FuzzCheck(LoadRegionalRecords(locale) == loaded, "the diagnosis leaves the locale as it was");
+  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat(loaded).kind, "the outcome is the check's");
   if (diagnosis.outcome.kind == DialogKind::Error) {
     FuzzCheck(diagnosis.suggestion.has_value(), "an Error comes with a suggestion");
     FuzzCheck(diagnosis.suggestion->verified, "the suggestion loads as Information");
@@ -46,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the suggested pattern is year, month and day joined by /");
   }
 
-  const Diagnosis strict = Diagnose(true);
-  FuzzCheck(LoadedRecords() == loaded, "the strict diagnosis leaves the records as they were");
+  const Diagnosis strict = Diagnose(locale, loaded, true);
+  FuzzCheck(LoadRegionalRecords(locale) == loaded,
+            "the strict diagnosis leaves the locale as it was");
   FuzzCheck(strict.outcome.kind == diagnosis.outcome.kind && strict.readsAs == diagnosis.readsAs,
             "strictness changes neither the outcome nor the day read");
   if (Passes(strict))
