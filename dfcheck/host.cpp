@@ -1,5 +1,7 @@
 #include "dfcheck/host.h"
 
+#include "settings/locale_items.h"
+
 namespace dfcheck {
 
 std::string_view ValueName(UserItem item) {
@@ -14,6 +16,20 @@ std::string_view ValueName(UserItem item) {
       break;
   }
   return "iDate";
+}
+
+std::uint32_t LocaleItem(UserItem item) {
+  switch (item) {
+    case UserItem::ShortDate:
+      return locale_item::kShortDate;
+    case UserItem::CalendarType:
+      return locale_item::kCalendarType;
+    case UserItem::DateSep:
+      return locale_item::kDateSep;
+    case UserItem::DateOrder:
+      break;
+  }
+  return 0x21;  // LOCALE_IDATE, which the reader does not use
 }
 
 }  // namespace dfcheck

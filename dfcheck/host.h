@@ -28,6 +28,8 @@ constexpr bool IsDerived(UserItem item) {
 // The registry value names under which the user's locale keeps them, and
 // under which the saved copy keeps their originals.
 std::string_view ValueName(UserItem item);
+// The locale item (LOCALE_*) that the locale service gives and sets it as.
+std::uint32_t LocaleItem(UserItem item);
 
 enum class Account {
   SignedInUser,

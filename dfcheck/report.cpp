@@ -3,26 +3,21 @@
 #include <iterator>
 #include <optional>
 
+#include "base/hex.h"
 #include "check/date_reader.h"
 #include "dfcheck/quoted.h"
+#include "platform/platform.h"
 #include "settings/calendars.h"
 
 namespace dfcheck {
 namespace {
 
-constexpr std::uint32_t kMessageCodePage = 950;
+using platform::kTraditionalChineseCodePage;  // the check's messages
 constexpr std::size_t kAllOfIt = std::string_view::npos;
 // The last line quotes at most two values of the user's (the short date and
 // the separator), each cut here: 100 characters escape to at most 600, and
 // the line stays within the 2,048 characters that a management console keeps.
 constexpr std::size_t kLastLineValueLength = 100;
-
-// At least `digits` upper-case hex digits; printf would pull in 10 KB of the runtime.
-std::string Hex(std::uint32_t value, int digits) {
-  std::string text;
-  for (; value != 0 || digits > 0; value >>= 4, --digits) text.insert(text.begin(), "0123456789ABCDEF"[value & 0xF]);
-  return text;
-}
 
 // The user's texts in UTF-8: the values in force as the locale service has
 // them, and the texts that the reader got in the locale's code page.
@@ -33,7 +28,7 @@ struct Texts {
 Texts Decoded(const Diagnosis& diagnosis, Host& host) {
   const LocaleFormat& format = diagnosis.format;
   Texts texts;
-  texts.message = host.Decode(diagnosis.outcome.message, kMessageCodePage);
+  texts.message = host.Decode(diagnosis.outcome.message, kTraditionalChineseCodePage);
   texts.readerShortDate = host.Decode(format.shortDate, format.codePage);
   texts.readerDateSep = host.Decode(format.dateSep, format.codePage);
   texts.shortDate = host.LocaleValue(UserItem::ShortDate).value_or(texts.readerShortDate);

@@ -176,11 +176,8 @@ void UndoFix(const Arguments& arguments, platform::Platform& system,
   // The check tells what a process that starts now sees.
   LocaleOverrides directly(system);
   const std::uint32_t codePage = LocaleCodePage(directly, records.SystemLocale.LocaleId);
-  for (const auto& [item, value] : undone.storedDirectly) {
-    const bool shortDate = item == UserItem::ShortDate;
-    directly.Answer(shortDate ? locale_item::kShortDate : locale_item::kCalendarType,
-                    host.Encode(value, codePage));
-  }
+  for (const auto& [item, value] : undone.storedDirectly)
+    directly.Answer(LocaleItem(item), host.Encode(value, codePage));
   const TRegionalRecords reloaded = ReloadRegionalRecords(directly, records);
   Report(arguments, action, Diagnose(directly, reloaded, arguments.strict), host, output);
 }

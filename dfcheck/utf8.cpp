@@ -1,5 +1,8 @@
 #include "dfcheck/utf8.h"
 
+#include "base/ascii.h"
+#include "base/hex.h"
+
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -64,10 +67,10 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
 
 namespace {
 
+// In lower-case digits, as JSON writers commonly give them.
 void AppendUnicodeEscape(std::string& text, unsigned unit) {
-  static constexpr char kHex[] = "0123456789abcdef";
   text += "\\u";
-  for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(unit >> shift) & 0xF];
+  for (const char digit : Hex(unit, 4)) text += FoldCase(digit);
 }
 
 }  // namespace

@@ -37,20 +37,6 @@ LSTATUS CallAdvapi32(const char* name, Arguments... arguments) {
 std::string Utf8(std::wstring_view text) { return CodePageFromWide(CP_UTF8, text); }
 std::wstring Wide(std::string_view text) { return WideFromCodePage(CP_UTF8, text); }
 
-LCTYPE LocaleType(UserItem item) {
-  switch (item) {
-    case UserItem::ShortDate:
-      return LOCALE_SSHORTDATE;
-    case UserItem::CalendarType:
-      return LOCALE_ICALENDARTYPE;
-    case UserItem::DateSep:
-      return LOCALE_SDATE;
-    case UserItem::DateOrder:
-      break;
-  }
-  return LOCALE_IDATE;
-}
-
 Failure SystemErrorText(DWORD code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
@@ -264,10 +250,10 @@ class WindowsHost final : public Host {
 
   std::optional<std::string> LocaleValue(UserItem item) override {
     const LCID locale = GetThreadLocale();  // the reader's
-    const int size = GetLocaleInfoW(locale, LocaleType(item), nullptr, 0);
+    const int size = GetLocaleInfoW(locale, LocaleItem(item), nullptr, 0);
     if (size <= 0) return std::nullopt;
     std::vector<wchar_t> value(static_cast<std::size_t>(size));
-    const int length = GetLocaleInfoW(locale, LocaleType(item), value.data(), size);
+    const int length = GetLocaleInfoW(locale, LocaleItem(item), value.data(), size);
     if (length <= 0) return std::nullopt;
     return Utf8(std::wstring_view(value.data(), static_cast<std::size_t>(length - 1)));
   }
@@ -276,13 +262,13 @@ class WindowsHost final : public Host {
     std::optional<std::string> stored;
     if (ReadStoredValue(item, stored).empty() && stored) return stored;
     wchar_t value[256];
-    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleType(item), value, 256);
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), value, 256);
     if (length <= 0) return std::nullopt;
     return Utf8(std::wstring_view(value, static_cast<std::size_t>(length - 1)));
   }
 
   Failure SetUserValue(UserItem item, const std::string& value) override {
-    if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleType(item), Wide(value).c_str())) return {};
+    if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), Wide(value).c_str())) return {};
     return SystemErrorText(GetLastError());
   }
 
