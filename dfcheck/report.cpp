@@ -5,6 +5,7 @@
 
 #include "base/hex.h"
 #include "check/date_reader.h"
+#include "dfcheck/json_writer.h"
 #include "dfcheck/quoted.h"
 #include "platform/platform.h"
 #include "settings/calendars.h"
@@ -218,6 +219,29 @@ std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host) {
   return lines;
 }
 
+namespace {
+
+void WriteActionJson(JsonWriter& json, const ActionReport& action) {
+  json.StringMember("action", action.action);
+  if (std::string_view(action.action) == "check") return;
+  json.Key("changes");
+  json.BeginArray();
+  for (const Write& write : action.writes) {
+    json.BeginObject();
+    json.StringMember("setting", ValueName(write.item));
+    json.StringMember("from", write.from);
+    json.StringMember("to", write.to);
+    json.EndObject();
+  }
+  json.EndArray();
+  json.BoolMember("applied", action.applied);
+  json.Key("announced");
+  if (action.announced)
+    json.Bool(*action.announced);
+  else
+    json.Null();
+}
+
 void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host) {
   const Texts texts = Decoded(diagnosis, host);
   const LocaleFormat& format = diagnosis.format;
@@ -273,6 +297,17 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host
   json.BoolMember("verified", suggestion.verified);
   json.BoolMember("fallBack", suggestion.fallBack);
   json.EndObject();
+}
+
+}  // namespace
+
+std::string JsonReport(const ActionReport& action, const Diagnosis& diagnosis, Host& host) {
+  JsonWriter json;
+  json.BeginObject();
+  WriteActionJson(json, action);
+  WriteDiagnosisJson(json, diagnosis, host);
+  json.EndObject();
+  return json.Text();
 }
 
 }  // namespace dfcheck

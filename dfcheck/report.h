@@ -1,14 +1,15 @@
-// The diagnosis in words, and as JSON members.
+// The diagnosis in words, and a run's whole report as JSON.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dfcheck/diagnosis.h"
+#include "dfcheck/fix.h"
 #include "dfcheck/host.h"
-#include "dfcheck/json_writer.h"
 #include "dfcheck/quoted.h"
 
 namespace dfcheck {
@@ -23,7 +24,17 @@ std::string SetText(const Suggestion& suggestion);
 // in force and, on Error, the reason and the values to set.
 std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host);
 
-// The diagnosis's members, into an open JSON object.
-void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host);
+// What an action did or would do, told before the check's report.
+struct ActionReport {
+  const char* action = "check";
+  std::vector<std::string> lines;
+  std::vector<Write> writes;
+  bool applied = false;
+  std::optional<bool> announced;
+};
+
+// The action and the diagnosis as one JSON object, on one line; an action
+// other than the check lists its changes.
+std::string JsonReport(const ActionReport& action, const Diagnosis& diagnosis, Host& host);
 
 }  // namespace dfcheck

@@ -6,7 +6,6 @@
 #include "dfcheck/arguments.h"
 #include "dfcheck/diagnosis.h"
 #include "dfcheck/fix.h"
-#include "dfcheck/json_writer.h"
 #include "dfcheck/locale_overrides.h"
 #include "dfcheck/report.h"
 #include "settings/locale_facts.h"
@@ -58,15 +57,6 @@ std::string AccountRefusal(Account account) {
          ". Run dfcheck as the signed-in user, in the user's session.";
 }
 
-// What an action did or would do, told before the check's report.
-struct ActionReport {
-  const char* action = "check";
-  std::vector<std::string> lines;
-  std::vector<Write> writes;
-  bool applied = false;
-  std::optional<bool> announced;
-};
-
 std::string WriteText(const char* verb, const Write& write) {
   return std::string(verb) + " " + std::string(ValueName(write.item)) + " " + Quoted(write.from) +
          " -> " + Quoted(write.to);
@@ -86,30 +76,7 @@ void Report(const Arguments& arguments, const ActionReport& action, const Diagno
     for (const std::string& line : ReportLines(diagnosis, host)) output.out += line + "\n";
     return;
   }
-  JsonWriter json;
-  json.BeginObject();
-  json.StringMember("action", action.action);
-  if (arguments.action != Action::Check) {
-    json.Key("changes");
-    json.BeginArray();
-    for (const Write& write : action.writes) {
-      json.BeginObject();
-      json.StringMember("setting", ValueName(write.item));
-      json.StringMember("from", write.from);
-      json.StringMember("to", write.to);
-      json.EndObject();
-    }
-    json.EndArray();
-    json.BoolMember("applied", action.applied);
-    json.Key("announced");
-    if (action.announced)
-      json.Bool(*action.announced);
-    else
-      json.Null();
-  }
-  WriteDiagnosisJson(json, diagnosis, host);
-  json.EndObject();
-  output.out = json.Text() + "\n";
+  output.out = JsonReport(action, diagnosis, host) + "\n";
 }
 
 void Fix(const Arguments& arguments, platform::Platform& system, const TRegionalRecords& records,

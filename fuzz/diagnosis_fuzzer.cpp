@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "dfcheck/diagnosis.h"
-#include "dfcheck/json_writer.h"
 #include "dfcheck/report.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/load_case.h"
@@ -55,11 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char byte : line)
       FuzzCheck(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F,
                 "no control character in a line of the report");
-  JsonWriter json;
-  json.BeginObject();
-  dfcheck::WriteDiagnosisJson(json, diagnosis, host);
-  json.EndObject();
-  for (const char byte : json.Text())
+  for (const char byte : dfcheck::JsonReport(dfcheck::ActionReport{}, diagnosis, host))
     FuzzCheck(byte >= 0x20 && byte < 0x7F, "the JSON is printable ASCII");
   return 0;
 }
