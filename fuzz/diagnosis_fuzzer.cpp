@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "dfcheck/diagnosis.h"
-#include "dfcheck/report.h"
+#include "dfcheck/core/diagnosis.h"
+#include "dfcheck/core/report.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/load_case.h"
 #include "settings/settings_load.h"

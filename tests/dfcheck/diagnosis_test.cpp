@@ -1,7 +1,7 @@
 // The diagnosis over the real locales' defaults, custom formats and the era
 // calendars: each row gives the reason and the suggestion, and the
 // suggestion is loaded from a locale that holds it.
-#include "dfcheck/diagnosis.h"
+#include "dfcheck/core/diagnosis.h"
 
 #include <gtest/gtest.h>
 

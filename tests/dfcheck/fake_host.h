@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "dfcheck/host.h"
+#include "dfcheck/core/host.h"
 #include "settings/locale_items.h"
 #include "tests/support/fake_locale.h"
 

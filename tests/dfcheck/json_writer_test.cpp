@@ -1,4 +1,4 @@
-#include "dfcheck/json_writer.h"
+#include "dfcheck/core/json_writer.h"
 
 #include <gtest/gtest.h>
 

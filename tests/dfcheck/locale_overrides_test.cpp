@@ -1,6 +1,6 @@
 // The overridden items answer through the load without being installed:
 // the locale in force, and every load through it, stays as it was.
-#include "dfcheck/locale_overrides.h"
+#include "dfcheck/core/locale_overrides.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dfcheck/year_first_pattern.h"
+#include "dfcheck/core/year_first_pattern.h"
 
 #include <gtest/gtest.h>
 

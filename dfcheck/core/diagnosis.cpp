@@ -1,11 +1,11 @@
-#include "dfcheck/diagnosis.h"
+#include "dfcheck/core/diagnosis.h"
 
 #include <string>
 
 #include "check/calendar.h"
 #include "check/date_reader.h"
-#include "dfcheck/locale_overrides.h"
-#include "dfcheck/year_first_pattern.h"
+#include "dfcheck/core/locale_overrides.h"
+#include "dfcheck/core/year_first_pattern.h"
 #include "settings/calendars.h"
 #include "settings/date_pattern_rewrite.h"
 #include "settings/locale_facts.h"

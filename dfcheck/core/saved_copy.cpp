@@ -1,11 +1,11 @@
-#include "dfcheck/saved_copy.h"
+#include "dfcheck/core/saved_copy.h"
 
 #include <cstdint>
 #include <set>
 #include <string_view>
 
-#include "dfcheck/report.h"
-#include "dfcheck/utf8.h"
+#include "dfcheck/core/report.h"
+#include "dfcheck/core/utf8.h"
 
 namespace dfcheck {
 namespace {

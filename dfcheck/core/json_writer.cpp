@@ -1,6 +1,6 @@
-#include "dfcheck/json_writer.h"
+#include "dfcheck/core/json_writer.h"
 
-#include "dfcheck/utf8.h"
+#include "dfcheck/core/utf8.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The system's own Host, for the Windows build.
 #pragma once
 
-#include "dfcheck/host.h"
+#include "dfcheck/core/host.h"
 
 namespace dfcheck {
 

@@ -1,13 +1,13 @@
-#include "dfcheck/run.h"
+#include "dfcheck/core/run.h"
 
 #include <optional>
 
 #include "base/version.h"
-#include "dfcheck/arguments.h"
-#include "dfcheck/diagnosis.h"
-#include "dfcheck/fix.h"
-#include "dfcheck/locale_overrides.h"
-#include "dfcheck/report.h"
+#include "dfcheck/core/arguments.h"
+#include "dfcheck/core/diagnosis.h"
+#include "dfcheck/core/fix.h"
+#include "dfcheck/core/locale_overrides.h"
+#include "dfcheck/core/report.h"
 #include "settings/locale_facts.h"
 #include "settings/locale_items.h"
 #include "settings/settings_load.h"

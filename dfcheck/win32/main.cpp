@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "dfcheck/console.h"
-#include "dfcheck/run.h"
-#include "dfcheck/windows_host.h"
+#include "dfcheck/win32/console.h"
+#include "dfcheck/core/run.h"
+#include "dfcheck/win32/windows_host.h"
 #include "platform/text_convert.h"
 
 int wmain(int argc, wchar_t** argv) {

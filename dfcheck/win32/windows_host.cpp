@@ -3,7 +3,7 @@
 // broadcast. The account check, made at every run, asks ntdll, which every
 // process has loaded; advapi32's registry functions are loaded for a fix or
 // an undo only.
-#include "dfcheck/windows_host.h"
+#include "dfcheck/win32/windows_host.h"
 
 #include <windows.h>
 #include <winternl.h>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dfcheck/diagnosis.h"
-#include "dfcheck/host.h"
+#include "dfcheck/core/diagnosis.h"
+#include "dfcheck/core/host.h"
 
 namespace dfcheck {
 

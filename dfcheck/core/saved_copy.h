@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "dfcheck/host.h"
+#include "dfcheck/core/host.h"
 
 namespace dfcheck {
 

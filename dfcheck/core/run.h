@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dfcheck/host.h"
+#include "dfcheck/core/host.h"
 
 namespace dfcheck {
 

@@ -1,4 +1,4 @@
-#include "dfcheck/utf8.h"
+#include "dfcheck/core/utf8.h"
 
 #include "base/ascii.h"
 #include "base/hex.h"

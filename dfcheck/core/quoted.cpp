@@ -1,6 +1,6 @@
-#include "dfcheck/quoted.h"
+#include "dfcheck/core/quoted.h"
 
-#include "dfcheck/utf8.h"
+#include "dfcheck/core/utf8.h"
 
 namespace dfcheck {
 namespace {

@@ -1,8 +1,8 @@
-#include "dfcheck/arguments.h"
+#include "dfcheck/core/arguments.h"
 
 #include <set>
 
-#include "dfcheck/quoted.h"
+#include "dfcheck/core/quoted.h"
 
 namespace dfcheck {
 namespace {

@@ -1,12 +1,12 @@
-#include "dfcheck/report.h"
+#include "dfcheck/core/report.h"
 
 #include <iterator>
 #include <optional>
 
 #include "base/hex.h"
 #include "check/date_reader.h"
-#include "dfcheck/json_writer.h"
-#include "dfcheck/quoted.h"
+#include "dfcheck/core/json_writer.h"
+#include "dfcheck/core/quoted.h"
 #include "platform/platform.h"
 #include "settings/calendars.h"
 

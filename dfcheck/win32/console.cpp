@@ -1,4 +1,4 @@
-#include "dfcheck/console.h"
+#include "dfcheck/win32/console.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "dfcheck/fix.h"
+#include "dfcheck/core/fix.h"
 
 #include <map>
 #include <optional>
 
-#include "dfcheck/saved_copy.h"
+#include "dfcheck/core/saved_copy.h"
 
 namespace dfcheck {
 namespace {

@@ -1,4 +1,4 @@
-#include "dfcheck/locale_overrides.h"
+#include "dfcheck/core/locale_overrides.h"
 
 #include <cstring>
 

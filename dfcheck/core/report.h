@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "dfcheck/diagnosis.h"
-#include "dfcheck/fix.h"
-#include "dfcheck/host.h"
-#include "dfcheck/quoted.h"
+#include "dfcheck/core/diagnosis.h"
+#include "dfcheck/core/fix.h"
+#include "dfcheck/core/host.h"
+#include "dfcheck/core/quoted.h"
 
 namespace dfcheck {
 

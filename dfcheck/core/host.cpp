@@ -1,4 +1,4 @@
-#include "dfcheck/host.h"
+#include "dfcheck/core/host.h"
 
 #include "settings/locale_items.h"
 
