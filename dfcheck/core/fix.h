@@ -24,7 +24,7 @@ struct Write {
 // order, from the values in force as the check read them: none without a
 // suggestion; the calendar only where it changes; the separator and the
 // order that the system derives from a new short date, where they change.
-std::vector<Write> PlanFix(const Diagnosis& diagnosis, Host& host);
+std::vector<Write> PlanFix(const Diagnosis& diagnosis, LocaleValues& locale);
 
 // Why the fix or the undo cannot go ahead, or failed and put back what it
 // had written; empty: none.
@@ -35,7 +35,7 @@ struct Refusal {
 
 // What --fix would find: a fault in the saved copy, or a stored value that
 // a saved copy could not hold, refuses the fix before it writes anything.
-Refusal CheckFixable(Host& host);
+Refusal CheckFixable(SettingsStore& store);
 
 struct Applied {
   Refusal refusal;
@@ -47,7 +47,7 @@ struct Applied {
 // Saves the stored originals once, whole, before any setting changes: a copy
 // saved by an earlier fix is kept. Then writes the plan and announces the
 // change. A failed write puts every earlier value back.
-Applied ApplyFix(const std::vector<Write>& plan, Host& host);
+Applied ApplyFix(const std::vector<Write>& plan, const Host& host);
 
 // Puts the saved originals back, removes the saved copy and announces the
 // change. A failure puts back the values the undo had changed. Nothing
@@ -59,6 +59,6 @@ struct Undone : Applied {
   // start from now on see it, and this one does not.
   InForce storedDirectly;
 };
-Undone Undo(Host& host);
+Undone Undo(const Host& host);
 
 }  // namespace dfcheck

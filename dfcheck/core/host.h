@@ -1,7 +1,7 @@
-// What dfcheck needs of the system beyond the settings load: the account it
-// runs in, text conversion, the user's locale values, the stored values, the
-// saved originals and the settings broadcast. Texts are UTF-8 on this side
-// of the seam.
+// What dfcheck needs of the system beyond the settings load, one interface
+// a job: the account and its lock, the user's locale values, the stored
+// values with the saved copy, and the settings broadcast. Texts are UTF-8
+// on this side of the seam.
 #pragma once
 
 #include <cstdint>
@@ -10,26 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "dfcheck/core/user_item.h"
+
 namespace dfcheck {
-
-// The values of the user's locale that a fix changes. Writing the short date
-// also rewrites the date separator and the date order from the pattern.
-enum class UserItem { ShortDate, CalendarType, DateSep, DateOrder };
-
-inline constexpr UserItem kAllItems[] = {UserItem::ShortDate, UserItem::CalendarType,
-                                         UserItem::DateSep, UserItem::DateOrder};
-
-// Those that the system derives from the short date, and which only a
-// direct write of the stored value can set apart from it.
-constexpr bool IsDerived(UserItem item) {
-  return item == UserItem::DateSep || item == UserItem::DateOrder;
-}
-
-// The registry value names under which the user's locale keeps them, and
-// under which the saved copy keeps their originals.
-std::string_view ValueName(UserItem item);
-// The locale item (LOCALE_*) that the locale service gives and sets it as.
-std::uint32_t LocaleItem(UserItem item);
 
 enum class Account {
   SignedInUser,
@@ -47,11 +30,8 @@ struct SavedKey {
   std::map<std::string, std::optional<std::string>> values;
 };
 
-class Host {
+class AccountLock {
  public:
-  virtual ~Host() = default;
-
-  // The account.
   virtual Account CurrentAccount() = 0;
   // One dfcheck at a time changes an account's settings, in all of its
   // sessions: waits a bounded time for the account's lock and holds it until
@@ -60,11 +40,17 @@ class Host {
   virtual bool LockSettings(Failure& failure) = 0;
   virtual void UnlockSettings() = 0;
 
+ protected:
+  ~AccountLock() = default;  // never owned through the interface
+};
+
+class LocaleValues {
+ public:
   // Locale texts in a code page, as UTF-8, and back.
   virtual std::string Decode(std::string_view bytes, std::uint32_t codePage) = 0;
   virtual std::string Encode(std::string_view utf8, std::uint32_t codePage) = 0;
 
-  // The locale's values. The value in force, as the locale service gives it in Unicode
+  // The value in force, as the locale service gives it in Unicode
   // (GetLocaleInfoW), the text that the reader has in its code page before
   // the conversion; nothing when the service does not answer.
   virtual std::optional<std::string> LocaleValue(UserItem item) = 0;
@@ -75,6 +61,12 @@ class Host {
   // from this one in step (SetLocaleInfoW).
   virtual Failure SetUserValue(UserItem item, const std::string& value) = 0;
 
+ protected:
+  ~LocaleValues() = default;  // never owned through the interface
+};
+
+class SettingsStore {
+ public:
   // The stored values (HKCU\Control Panel\International), as the registry
   // holds them. Reading gives nothing for an absent value; a value of
   // another kind than text is a failure.
@@ -91,9 +83,26 @@ class Host {
   // Where the saved copy lives, for the texts.
   virtual std::string SavedLocation() = 0;
 
-  // The broadcast: tells running programs that the regional settings
-  // changed; false when some did not answer within the bound.
+ protected:
+  ~SettingsStore() = default;  // never owned through the interface
+};
+
+class ChangeBroadcast {
+ public:
+  // Tells running programs that the regional settings changed; false when
+  // some did not answer within the bound.
   virtual bool AnnounceChange() = 0;
+
+ protected:
+  ~ChangeBroadcast() = default;  // never owned through the interface
+};
+
+// The system as a run sees it: each job's side of it.
+struct Host {
+  AccountLock& account;
+  LocaleValues& locale;
+  SettingsStore& store;
+  ChangeBroadcast& broadcast;
 };
 
 }  // namespace dfcheck

@@ -26,17 +26,17 @@ struct Texts {
   std::string message, shortDate, dateSep, readerShortDate, readerDateSep, pattern, readerSep;
 };
 
-Texts Decoded(const Diagnosis& diagnosis, Host& host) {
+Texts Decoded(const Diagnosis& diagnosis, LocaleValues& locale) {
   const LocaleFormat& format = diagnosis.format;
   Texts texts;
-  texts.message = host.Decode(diagnosis.outcome.message, kTraditionalChineseCodePage);
-  texts.readerShortDate = host.Decode(format.shortDate, format.codePage);
-  texts.readerDateSep = host.Decode(format.dateSep, format.codePage);
-  texts.shortDate = host.LocaleValue(UserItem::ShortDate).value_or(texts.readerShortDate);
-  texts.dateSep = host.LocaleValue(UserItem::DateSep).value_or(texts.readerDateSep);
-  texts.pattern = host.Decode(format.datePattern, format.codePage);
+  texts.message = locale.Decode(diagnosis.outcome.message, kTraditionalChineseCodePage);
+  texts.readerShortDate = locale.Decode(format.shortDate, format.codePage);
+  texts.readerDateSep = locale.Decode(format.dateSep, format.codePage);
+  texts.shortDate = locale.LocaleValue(UserItem::ShortDate).value_or(texts.readerShortDate);
+  texts.dateSep = locale.LocaleValue(UserItem::DateSep).value_or(texts.readerDateSep);
+  texts.pattern = locale.Decode(format.datePattern, format.codePage);
   if (format.readerSep != '\0')
-    texts.readerSep = host.Decode(std::string(1, format.readerSep), format.codePage);
+    texts.readerSep = locale.Decode(std::string(1, format.readerSep), format.codePage);
   return texts;
 }
 
@@ -186,8 +186,8 @@ std::string SetText(const Suggestion& suggestion) {
   return text;
 }
 
-std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host) {
-  const Texts texts = Decoded(diagnosis, host);
+std::vector<std::string> ReportLines(const Diagnosis& diagnosis, LocaleValues& locale) {
+  const Texts texts = Decoded(diagnosis, locale);
   const LocaleFormat& format = diagnosis.format;
   std::vector<std::string> lines;
   lines.push_back("Locale: " + (format.localeName.empty() ? "unnamed" : format.localeName) +
@@ -242,8 +242,8 @@ void WriteActionJson(JsonWriter& json, const ActionReport& action) {
     json.Null();
 }
 
-void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host) {
-  const Texts texts = Decoded(diagnosis, host);
+void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, LocaleValues& locale) {
+  const Texts texts = Decoded(diagnosis, locale);
   const LocaleFormat& format = diagnosis.format;
   json.StringMember("outcome",
                     diagnosis.outcome.kind == DialogKind::Information ? "Information" : "Error");
@@ -301,11 +301,12 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, Host& host
 
 }  // namespace
 
-std::string JsonReport(const ActionReport& action, const Diagnosis& diagnosis, Host& host) {
+std::string JsonReport(const ActionReport& action, const Diagnosis& diagnosis,
+                       LocaleValues& locale) {
   JsonWriter json;
   json.BeginObject();
   WriteActionJson(json, action);
-  WriteDiagnosisJson(json, diagnosis, host);
+  WriteDiagnosisJson(json, diagnosis, locale);
   json.EndObject();
   return json.Text();
 }

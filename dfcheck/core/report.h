@@ -22,7 +22,7 @@ std::string SetText(const Suggestion& suggestion);
 
 // The lines of the report; the last one alone tells the outcome, the format
 // in force and, on Error, the reason and the values to set.
-std::vector<std::string> ReportLines(const Diagnosis& diagnosis, Host& host);
+std::vector<std::string> ReportLines(const Diagnosis& diagnosis, LocaleValues& locale);
 
 // What an action did or would do, told before the check's report.
 struct ActionReport {
@@ -35,6 +35,7 @@ struct ActionReport {
 
 // The action and the diagnosis as one JSON object, on one line; an action
 // other than the check lists its changes.
-std::string JsonReport(const ActionReport& action, const Diagnosis& diagnosis, Host& host);
+std::string JsonReport(const ActionReport& action, const Diagnosis& diagnosis,
+                       LocaleValues& locale);
 
 }  // namespace dfcheck

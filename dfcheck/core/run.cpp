@@ -28,9 +28,10 @@ void Refuse(Output& output, const std::string& reason) {
 // Held for the run's reading and writing of the settings.
 class SettingsLock {
  public:
-  explicit SettingsLock(Host& host) : host_(host), held_(host.LockSettings(failure_)) {}
+  explicit SettingsLock(AccountLock& account)
+      : account_(account), held_(account.LockSettings(failure_)) {}
   ~SettingsLock() {
-    if (held_) host_.UnlockSettings();
+    if (held_) account_.UnlockSettings();
   }
   SettingsLock(const SettingsLock&) = delete;
   SettingsLock& operator=(const SettingsLock&) = delete;
@@ -44,7 +45,7 @@ class SettingsLock {
   }
 
  private:
-  Host& host_;
+  AccountLock& account_;
   Failure failure_;
   const bool held_;
 };
@@ -69,35 +70,35 @@ std::string AnnouncedText(bool announced) {
 
 // The report of the action and then of the check; the check's outcome is the last line.
 void Report(const Arguments& arguments, const ActionReport& action, const Diagnosis& diagnosis,
-            Host& host, Output& output) {
+            LocaleValues& locale, Output& output) {
   output.exitCode = ExitCodeOf(diagnosis);
   if (!arguments.json) {
     for (const std::string& line : action.lines) output.out += line + "\n";
-    for (const std::string& line : ReportLines(diagnosis, host)) output.out += line + "\n";
+    for (const std::string& line : ReportLines(diagnosis, locale)) output.out += line + "\n";
     return;
   }
-  output.out = JsonReport(action, diagnosis, host) + "\n";
+  output.out = JsonReport(action, diagnosis, locale) + "\n";
 }
 
 void Fix(const Arguments& arguments, platform::Platform& system, const TRegionalRecords& records,
-         Host& host, Output& output) {
+         const Host& host, Output& output) {
   const Diagnosis diagnosis = Diagnose(system, records, arguments.strict);
   ActionReport action;
   action.action = arguments.action == Action::DryRun ? "dry-run" : "fix";
-  action.writes = PlanFix(diagnosis, host);
+  action.writes = PlanFix(diagnosis, host.locale);
   if (action.writes.empty()) {
     action.lines.push_back("Nothing to change: the check answers Information.");
-    Report(arguments, action, diagnosis, host, output);
+    Report(arguments, action, diagnosis, host.locale, output);
     return;
   }
   if (arguments.action == Action::DryRun) {
-    const Refusal refusal = CheckFixable(host);
+    const Refusal refusal = CheckFixable(host.store);
     if (!refusal.empty()) {
       Refuse(output, "--fix would refuse: " + refusal.text);
       return;
     }
     for (const Write& write : action.writes) action.lines.push_back(WriteText("Would set", write));
-    Report(arguments, action, diagnosis, host, output);
+    Report(arguments, action, diagnosis, host.locale, output);
     return;
   }
 
@@ -107,18 +108,18 @@ void Fix(const Arguments& arguments, platform::Platform& system, const TRegional
     return;
   }
   if (applied.saved)
-    action.lines.push_back("Saved the earlier values under " + host.SavedLocation() + ".");
+    action.lines.push_back("Saved the earlier values under " + host.store.SavedLocation() + ".");
   for (const Write& write : applied.writes) action.lines.push_back(WriteText("Set", write));
   action.lines.push_back(AnnouncedText(applied.announced));
   action.writes = applied.writes;
   action.applied = true;
   action.announced = applied.announced;
   const TRegionalRecords reloaded = ReloadRegionalRecords(system, records);
-  Report(arguments, action, Diagnose(system, reloaded, arguments.strict), host, output);
+  Report(arguments, action, Diagnose(system, reloaded, arguments.strict), host.locale, output);
 }
 
 void UndoFix(const Arguments& arguments, platform::Platform& system,
-             const TRegionalRecords& records, Host& host, Output& output) {
+             const TRegionalRecords& records, const Host& host, Output& output) {
   const Undone undone = Undo(host);
   if (!undone.refusal.empty()) {
     Refuse(output, undone.refusal.text);
@@ -128,15 +129,16 @@ void UndoFix(const Arguments& arguments, platform::Platform& system,
   action.action = "undo";
   action.writes = undone.writes;
   if (undone.unfinishedCopy) {
-    action.lines.push_back("Nothing to undo: the copy under " + host.SavedLocation() +
+    action.lines.push_back("Nothing to undo: the copy under " + host.store.SavedLocation() +
                            " was never completed, so no setting was changed after it; the next "
                            "--fix replaces it.");
   } else if (undone.nothingSaved) {
-    action.lines.push_back("Nothing to undo: " + host.SavedLocation() + " holds no saved values.");
+    action.lines.push_back("Nothing to undo: " + host.store.SavedLocation() +
+                           " holds no saved values.");
   } else {
     for (const Write& write : undone.writes) action.lines.push_back(WriteText("Restored", write));
     action.lines.push_back(AnnouncedText(undone.announced));
-    action.lines.push_back("Removed the saved copy under " + host.SavedLocation() + ".");
+    action.lines.push_back("Removed the saved copy under " + host.store.SavedLocation() + ".");
     action.applied = true;
     action.announced = undone.announced;
   }
@@ -144,14 +146,14 @@ void UndoFix(const Arguments& arguments, platform::Platform& system,
   LocaleOverrides directly(system);
   const std::uint32_t codePage = LocaleCodePage(directly, records.SystemLocale.LocaleId);
   for (const auto& [item, value] : undone.storedDirectly)
-    directly.Answer(LocaleItem(item), host.Encode(value, codePage));
+    directly.Answer(LocaleItem(item), host.locale.Encode(value, codePage));
   const TRegionalRecords reloaded = ReloadRegionalRecords(directly, records);
-  Report(arguments, action, Diagnose(directly, reloaded, arguments.strict), host, output);
+  Report(arguments, action, Diagnose(directly, reloaded, arguments.strict), host.locale, output);
 }
 
 }  // namespace
 
-Output Run(const std::vector<std::string>& args, Host& host) {
+Output Run(const std::vector<std::string>& args, const Host& host) {
   Output output;
   std::string error;
   const std::optional<Arguments> arguments = ParseArguments(args, error);
@@ -173,7 +175,7 @@ Output Run(const std::vector<std::string>& args, Host& host) {
     default:
       break;
   }
-  const Account account = host.CurrentAccount();
+  const Account account = host.account.CurrentAccount();
   if (account != Account::SignedInUser) {
     Refuse(output, AccountRefusal(account));
     return output;
@@ -183,7 +185,7 @@ Output Run(const std::vector<std::string>& args, Host& host) {
   // process first reads, and they must be those the last run left.
   std::optional<SettingsLock> lock;
   if (arguments->action == Action::Fix || arguments->action == Action::Undo) {
-    lock.emplace(host);
+    lock.emplace(host.account);
     if (!lock->Held()) {
       Refuse(output, lock->Refusal());
       return output;
@@ -200,8 +202,8 @@ Output Run(const std::vector<std::string>& args, Host& host) {
       UndoFix(*arguments, system, records, host, output);
       break;
     default:
-      Report(*arguments, ActionReport{}, Diagnose(system, records, arguments->strict), host,
-             output);
+      Report(*arguments, ActionReport{}, Diagnose(system, records, arguments->strict),
+             host.locale, output);
       break;
   }
   return output;

@@ -26,6 +26,6 @@ struct Output {
 
 // Loads the regional settings as the window program does at start-up, then
 // acts on the arguments (after the program's name, UTF-8).
-Output Run(const std::vector<std::string>& args, Host& host);
+Output Run(const std::vector<std::string>& args, const Host& host);
 
 }  // namespace dfcheck

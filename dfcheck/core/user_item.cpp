@@ -1,4 +1,4 @@
-#include "dfcheck/core/host.h"
+#include "dfcheck/core/user_item.h"
 
 #include "settings/locale_items.h"
 
