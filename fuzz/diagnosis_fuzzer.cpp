@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeLocale locale;
   ParseLoadInput(data, size, locale);
   const TRegionalRecords loaded = LoadRegionalRecords(locale);
-  const Diagnosis diagnosis = Diagnose(locale, loaded, false);
+  const dfcheck::Diagnosis diagnosis = dfcheck::Diagnose(locale, loaded, false);
   FuzzCheck(LoadRegionalRecords(locale) == loaded, "the diagnosis leaves the locale as it was");
   FuzzCheck(diagnosis.outcome.kind == CheckDateFormat(loaded).kind, "the outcome is the check's");
   if (diagnosis.outcome.kind == DialogKind::Error) {
@@ -38,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the suggested pattern is year, month and day joined by /");
   }
 
-  const Diagnosis strict = Diagnose(locale, loaded, true);
+  const dfcheck::Diagnosis strict = dfcheck::Diagnose(locale, loaded, true);
   FuzzCheck(LoadRegionalRecords(locale) == loaded,
             "the strict diagnosis leaves the locale as it was");
   FuzzCheck(strict.outcome.kind == diagnosis.outcome.kind && strict.readsAs == diagnosis.readsAs,
             "strictness changes neither the outcome nor the day read");
-  if (Passes(strict))
+  if (dfcheck::Passes(strict))
     FuzzCheck(strict.readsAs == kCheckedTextDay, "strictly, only the text's own day passes");
   else
     FuzzCheck(strict.suggestion && strict.suggestion->verified,

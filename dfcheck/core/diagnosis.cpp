@@ -13,6 +13,8 @@
 #include "settings/regional_settings.h"
 #include "settings/settings_load.h"
 
+namespace dfcheck {
+
 namespace {
 
 // The day that the check's text reads as under records.
@@ -158,3 +160,5 @@ Diagnosis Diagnose(platform::Platform& system, const TRegionalRecords& records, 
   diagnosis.suggestion = fallBack;
   return diagnosis;
 }
+
+}  // namespace dfcheck

@@ -13,6 +13,8 @@
 #include "platform/platform.h"
 #include "settings/regional_settings.h"
 
+namespace dfcheck {
+
 // The settings a fix can change, as a set of bits.
 namespace change {
 inline constexpr unsigned kSeparator = 1;  // the date separator becomes "/"
@@ -63,3 +65,5 @@ bool Passes(const Diagnosis& diagnosis);
 // a copy of them. A suggestion is the smallest change that makes the check
 // pass, strictly where asked.
 Diagnosis Diagnose(platform::Platform& system, const TRegionalRecords& records, bool strict);
+
+}  // namespace dfcheck

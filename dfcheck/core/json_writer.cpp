@@ -2,6 +2,8 @@
 
 #include "dfcheck/core/utf8.h"
 
+namespace dfcheck {
+
 namespace {
 
 bool OutsidePrintableAscii(char32_t c) { return c < 0x20 || c >= 0x7F; }
@@ -84,3 +86,5 @@ void JsonWriter::BoolMember(std::string_view key, bool value) {
   Key(key);
   Bool(value);
 }
+
+}  // namespace dfcheck

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dfcheck {
+
 class JsonWriter {
  public:
   void BeginObject();
@@ -36,3 +38,5 @@ class JsonWriter {
   std::vector<bool> first_;  // per open object or array: no member written yet
   bool afterKey_ = false;
 };
+
+}  // namespace dfcheck

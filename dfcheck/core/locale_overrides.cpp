@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace dfcheck {
+
 int LocaleOverrides::GetLocaleInfoA(platform::LocaleId locale, std::uint32_t item, char* buffer,
                                     int size) {
   const auto found = items_.find(item);
@@ -12,3 +14,5 @@ int LocaleOverrides::GetLocaleInfoA(platform::LocaleId locale, std::uint32_t ite
   std::memcpy(buffer, text.c_str(), needed);
   return static_cast<int>(needed);
 }
+
+}  // namespace dfcheck

@@ -10,6 +10,8 @@
 
 #include "platform/forwarding.h"
 
+namespace dfcheck {
+
 class LocaleOverrides final : public platform::Forwarding {
  public:
   explicit LocaleOverrides(platform::Platform& base) : platform::Forwarding(base) {}
@@ -23,3 +25,5 @@ class LocaleOverrides final : public platform::Forwarding {
  private:
   std::map<std::uint32_t, std::string> items_;
 };
+
+}  // namespace dfcheck

@@ -3,6 +3,8 @@
 #include "base/ascii.h"
 #include "base/hex.h"
 
+namespace dfcheck {
+
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -97,3 +99,5 @@ std::string EscapedText(std::string_view text, bool (*escape)(char32_t codePoint
   }
   return escaped + '"';
 }
+
+}  // namespace dfcheck

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace dfcheck {
+
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // The code point at pos, advancing pos past it. A byte that does not begin a
@@ -24,3 +26,5 @@ void AppendUtf8(std::string& text, char32_t codePoint);
 //   EscapedText("abcd", IsControl, 2) == R"("ab"...)"
 std::string EscapedText(std::string_view text, bool (*escape)(char32_t codePoint),
                         std::size_t limit = std::string_view::npos);
+
+}  // namespace dfcheck

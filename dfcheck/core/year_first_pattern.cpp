@@ -4,6 +4,8 @@
 
 #include "base/ascii.h"
 
+namespace dfcheck {
+
 namespace {
 
 struct Widths {
@@ -51,3 +53,5 @@ std::string YearFirstPattern(const TLeadByteSet& leadBytes, const std::string& p
          std::string(widths.month == 0 ? 2 : widths.month, 'M') + '/' +
          std::string(widths.day == 0 ? 2 : widths.day, 'd');
 }
+
+}  // namespace dfcheck

@@ -11,6 +11,7 @@
 #include "check/date_check.h"
 #include "tests/dfcheck/user_locale.h"
 
+namespace dfcheck {
 namespace {
 
 using change::kCalendar;
@@ -184,3 +185,4 @@ TEST(Diagnosis, StrictlyTheTextMustReadAsItsOwnDay) {
 }
 
 }  // namespace
+}  // namespace dfcheck

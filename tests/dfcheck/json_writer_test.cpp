@@ -4,6 +4,8 @@
 
 namespace {
 
+using dfcheck::JsonWriter;
+
 std::string StringJson(const std::string& text) {
   JsonWriter json;
   json.String(text);

@@ -10,6 +10,8 @@
 
 namespace {
 
+using dfcheck::LocaleOverrides;
+
 TEST(LocaleOverrides, AnswerTheirItemsAndPassTheRestOn) {
   FakeLocale fake;
   fake.Answer(locale_item::kShortDate, "M/d/yyyy");

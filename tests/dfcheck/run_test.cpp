@@ -15,6 +15,7 @@
 
 namespace {
 
+using dfcheck::JsonWriter;
 using dfcheck::UserItem;
 
 // The messages in code page 950, which the fake host passes through.

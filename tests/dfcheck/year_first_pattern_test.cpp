@@ -6,6 +6,8 @@
 
 namespace {
 
+using dfcheck::YearFirstPattern;
+
 TEST(YearFirstPattern, KeepsTheUsersWidthsInYearMonthDayOrder) {
   const struct {
     const char* pattern;
