@@ -21,27 +21,21 @@ void JsonWriter::BeforeValue() {
   }
 }
 
-void JsonWriter::BeginObject() {
+void JsonWriter::Open(char bracket) {
   BeforeValue();
-  text_ += '{';
+  text_ += bracket;
   first_.push_back(true);
 }
 
-void JsonWriter::EndObject() {
+void JsonWriter::Close(char bracket) {
   first_.pop_back();
-  text_ += '}';
+  text_ += bracket;
 }
 
-void JsonWriter::BeginArray() {
-  BeforeValue();
-  text_ += '[';
-  first_.push_back(true);
-}
-
-void JsonWriter::EndArray() {
-  first_.pop_back();
-  text_ += ']';
-}
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(std::string_view name) {
   BeforeValue();

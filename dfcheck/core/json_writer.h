@@ -32,6 +32,9 @@ class JsonWriter {
 
  private:
   void BeforeValue();
+  // An object or an array, opened or closed by its bracket.
+  void Open(char bracket);
+  void Close(char bracket);
   void Escaped(std::string_view text);
 
   std::string text_;
