@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dfcheck/win32/console.h"
 #include "dfcheck/core/run.h"
+#include "dfcheck/win32/console.h"
 #include "dfcheck/win32/windows_host.h"
 #include "platform/text_convert.h"
 
