@@ -14,7 +14,6 @@
 #include "settings/settings_load.h"
 
 namespace dfcheck {
-
 namespace {
 
 // The day that the check's text reads as under records.

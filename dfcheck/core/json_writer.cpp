@@ -3,7 +3,6 @@
 #include "dfcheck/core/utf8.h"
 
 namespace dfcheck {
-
 namespace {
 
 bool OutsidePrintableAscii(char32_t c) { return c < 0x20 || c >= 0x7F; }

@@ -4,7 +4,6 @@
 #include "base/hex.h"
 
 namespace dfcheck {
-
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }

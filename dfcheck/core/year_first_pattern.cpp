@@ -5,7 +5,6 @@
 #include "base/ascii.h"
 
 namespace dfcheck {
-
 namespace {
 
 struct Widths {
