@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/stopwatch.h"
-#include "dfcheck/windows_host.h"
+#include "dfcheck/win32/windows_broadcast.h"
 #include "tests/support/hung_window.h"
 
 namespace {

@@ -1,16 +1,15 @@
 // dfcheck's diagnosis and report against a locale whose answers come from the
 // input (a load case, fuzz/load_case.h), the locale's texts passed on as raw
-// bytes. Beyond not crashing: the diagnosis leaves the records as the load
-// left them, an Error always comes with a suggestion that loads as
+// bytes. Beyond not crashing: the diagnosis leaves the locale as the load
+// found it, an Error always comes with a suggestion that loads as
 // Information (strictly: as the text's own day), no line of the report
 // holds a control character, and the JSON is one line of printable ASCII.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "dfcheck/diagnosis.h"
-#include "dfcheck/json_writer.h"
-#include "dfcheck/report.h"
+#include "dfcheck/core/diagnosis.h"
+#include "dfcheck/core/report.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/load_case.h"
 #include "settings/settings_load.h"
@@ -27,17 +26,10 @@ bool IsYearFirstPattern(const std::string& pattern) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FakeLocale locale;
   ParseLoadInput(data, size, locale);
-  // The diagnosis works on the window program's records: each input starts
-  // them as a process does, so that none depends on the one before.
-  RegionalSettings = {};
-  SystemLocale = {};
-  LeadByteSet = {};
-  LoadRegionalSettings();
-
-  const TRegionalRecords loaded = LoadedRecords();
-  const Diagnosis diagnosis = Diagnose(false);
-  FuzzCheck(LoadedRecords() == loaded, "the diagnosis leaves the records as they were");
-  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat().kind, "the outcome is the check's");
+  const TRegionalRecords loaded = LoadRegionalRecords(locale);
+  const dfcheck::Diagnosis diagnosis = dfcheck::Diagnose(locale, loaded, false);
+  FuzzCheck(LoadRegionalRecords(locale) == loaded, "the diagnosis leaves the locale as it was");
+  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat(loaded).kind, "the outcome is the check's");
   if (diagnosis.outcome.kind == DialogKind::Error) {
     FuzzCheck(diagnosis.suggestion.has_value(), "an Error comes with a suggestion");
     FuzzCheck(diagnosis.suggestion->verified, "the suggestion loads as Information");
@@ -46,11 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the suggested pattern is year, month and day joined by /");
   }
 
-  const Diagnosis strict = Diagnose(true);
-  FuzzCheck(LoadedRecords() == loaded, "the strict diagnosis leaves the records as they were");
+  const dfcheck::Diagnosis strict = dfcheck::Diagnose(locale, loaded, true);
+  FuzzCheck(LoadRegionalRecords(locale) == loaded,
+            "the strict diagnosis leaves the locale as it was");
   FuzzCheck(strict.outcome.kind == diagnosis.outcome.kind && strict.readsAs == diagnosis.readsAs,
             "strictness changes neither the outcome nor the day read");
-  if (Passes(strict))
+  if (dfcheck::Passes(strict))
     FuzzCheck(strict.readsAs == kCheckedTextDay, "strictly, only the text's own day passes");
   else
     FuzzCheck(strict.suggestion && strict.suggestion->verified,
@@ -61,11 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char byte : line)
       FuzzCheck(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F,
                 "no control character in a line of the report");
-  JsonWriter json;
-  json.BeginObject();
-  dfcheck::WriteDiagnosisJson(json, diagnosis, host);
-  json.EndObject();
-  for (const char byte : json.Text())
+  for (const char byte : dfcheck::JsonReport(dfcheck::ActionReport{}, diagnosis, host))
     FuzzCheck(byte >= 0x20 && byte < 0x7F, "the JSON is printable ASCII");
   return 0;
 }

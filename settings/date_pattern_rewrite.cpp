@@ -7,7 +7,6 @@
 #include "base/ascii.h"
 #include "settings/calendars.h"
 #include "settings/locale_items.h"
-#include "settings/settings_load.h"
 
 namespace {
 
@@ -83,8 +82,4 @@ std::string RewriteDatePattern(platform::Platform& system, const TRegionalRecord
       primary == language::kKorean)
     return WithoutEraNames(records.LeadByteSet, pattern);
   return pattern;
-}
-
-std::string RewriteDatePattern(const std::string& pattern) {
-  return RewriteDatePattern(platform::Current(), LoadedRecords(), pattern);
 }

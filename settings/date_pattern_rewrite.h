@@ -15,6 +15,3 @@
 // are never touched; the language is records.SystemLocale's.
 std::string RewriteDatePattern(platform::Platform& system, const TRegionalRecords& records,
                                const std::string& pattern);
-// The same through the platform in force, platform::Current(), under the
-// window program's records, LoadedRecords().
-std::string RewriteDatePattern(const std::string& pattern);

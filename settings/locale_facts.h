@@ -23,7 +23,3 @@ TLeadByteSet LoadLeadBytes(platform::Platform& system, platform::LocaleId locale
 
 // The locale's ANSI code page; the system's when the locale does not say.
 std::uint32_t LocaleCodePage(platform::Platform& system, platform::LocaleId locale);
-// The same through the platform in force, platform::Current().
-inline std::uint32_t LocaleCodePage(platform::LocaleId locale) {
-  return LocaleCodePage(platform::Current(), locale);
-}

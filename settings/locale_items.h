@@ -51,13 +51,3 @@ std::optional<std::int32_t> TryReadInt32(std::string_view text);
 // A number item: its text read by IntOrDefault, fallback when unanswered.
 std::int32_t LocaleNumber(platform::Platform& system, platform::LocaleId locale,
                           std::uint32_t item, std::int32_t fallback);
-
-// The same readings through the platform in force, platform::Current().
-inline std::string LocaleText(platform::LocaleId locale, std::uint32_t item,
-                              std::string_view fallback) {
-  return LocaleText(platform::Current(), locale, item, fallback);
-}
-inline std::int32_t LocaleNumber(platform::LocaleId locale, std::uint32_t item,
-                                 std::int32_t fallback) {
-  return LocaleNumber(platform::Current(), locale, item, fallback);
-}

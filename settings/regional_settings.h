@@ -67,10 +67,3 @@ struct TRegionalRecords {
   std::optional<std::uint32_t> PlatformId;
   bool operator==(const TRegionalRecords&) const = default;
 };
-
-// The window program's records (LoadedRecords() in settings/settings_load.h)
-// field by field, for dfcheck's diagnosis, which tries its changes on them
-// in place and puts them back.
-extern TRegionalSettings& RegionalSettings;
-extern TSystemLocale& SystemLocale;
-extern TLeadByteSet& LeadByteSet;

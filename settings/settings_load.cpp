@@ -54,10 +54,6 @@ TRegionalRecords loaded;
 
 }  // namespace
 
-TRegionalSettings& RegionalSettings = loaded.RegionalSettings;
-TSystemLocale& SystemLocale = loaded.SystemLocale;
-TLeadByteSet& LeadByteSet = loaded.LeadByteSet;
-
 TRegionalRecords LoadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
   LoadOver(system, system.PlatformId(), earlier);
   return earlier;

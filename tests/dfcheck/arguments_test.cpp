@@ -1,4 +1,4 @@
-#include "dfcheck/arguments.h"
+#include "dfcheck/core/arguments.h"
 
 #include <gtest/gtest.h>
 

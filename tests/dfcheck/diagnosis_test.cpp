@@ -1,7 +1,7 @@
 // The diagnosis over the real locales' defaults, custom formats and the era
 // calendars: each row gives the reason and the suggestion, and the
 // suggestion is loaded from a locale that holds it.
-#include "dfcheck/diagnosis.h"
+#include "dfcheck/core/diagnosis.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "check/date_check.h"
 #include "tests/dfcheck/user_locale.h"
 
+namespace dfcheck {
 namespace {
 
 using change::kCalendar;
@@ -85,11 +86,14 @@ const Row kRows[] = {
      DialogKind::Error, kCalendar, std::nullopt, 1},
 };
 
-// The records field by field, to see that a diagnosis leaves them as they were.
-std::string Describe() {
-  std::string text = RegionalSettings.DatePattern + '|' + RegionalSettings.DateSep + '|' +
-                     std::to_string(SystemLocale.LocaleId) + '|' + LeadByteSet.to_string();
-  for (const TEraEntry& era : RegionalSettings.EraTable)
+// The records field by field, to see that a diagnosis leaves the locale as
+// it was: a load after it gives the same records.
+std::string Describe(const TRegionalRecords& records) {
+  const TRegionalSettings& settings = records.RegionalSettings;
+  std::string text = settings.DatePattern + '|' + settings.DateSep + '|' +
+                     std::to_string(records.SystemLocale.LocaleId) + '|' +
+                     records.LeadByteSet.to_string();
+  for (const TEraEntry& era : settings.EraTable)
     text += '|' + era.Name + ':' + std::to_string(era.YearOffset);
   return text;
 }
@@ -101,10 +105,9 @@ TEST(Diagnosis, GivesTheReasonAndASuggestionThatLoadsAsInformation) {
     std::optional<Suggestion> suggestion;
     {
       FakeLocale fake;
-      LoadUserLocale(fake, row.locale);
-      const std::string records = Describe();
-      const Diagnosis diagnosis = Diagnose(false);
-      EXPECT_EQ(Describe(), records);
+      const TRegionalRecords loaded = LoadUserLocale(fake, row.locale);
+      const Diagnosis diagnosis = Diagnose(fake, loaded, false);
+      EXPECT_EQ(Describe(LoadRegionalRecords(fake)), Describe(loaded));
       EXPECT_EQ(diagnosis.outcome.kind, row.outcome);
       EXPECT_EQ(diagnosis.reasons, row.reasons);
       EXPECT_EQ(diagnosis.separatorFellBack, row.separatorFellBack);
@@ -128,8 +131,7 @@ TEST(Diagnosis, GivesTheReasonAndASuggestionThatLoadsAsInformation) {
     if (suggestion->shortDate) fixed.shortDate = *suggestion->shortDate, fixed.dateSep = "/";
     if (suggestion->calendarType) fixed.calendarType = *suggestion->calendarType;
     FakeLocale fake;
-    LoadUserLocale(fake, fixed);
-    EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
+    EXPECT_EQ(CheckDateFormat(LoadUserLocale(fake, fixed)).kind, DialogKind::Information);
   }
 }
 
@@ -162,14 +164,14 @@ TEST(Diagnosis, StrictlyTheTextMustReadAsItsOwnDay) {
     SCOPED_TRACE(std::string(c.locale.name) + " \"" + c.locale.shortDate + "\" calendar " +
                  std::to_string(c.locale.calendarType));
     FakeLocale fake;
-    LoadUserLocale(fake, c.locale);
-    const Diagnosis diagnosis = Diagnose(false);
+    const TRegionalRecords loaded = LoadUserLocale(fake, c.locale);
+    const Diagnosis diagnosis = Diagnose(fake, loaded, false);
     EXPECT_EQ(diagnosis.readsAs, c.readsAs);
     EXPECT_EQ(diagnosis.reasons, c.reasons);
     EXPECT_EQ(Passes(diagnosis), c.reasons == 0);
     EXPECT_EQ(diagnosis.suggestion.has_value(), c.reasons != 0);
 
-    const Diagnosis strict = Diagnose(true);
+    const Diagnosis strict = Diagnose(fake, loaded, true);
     EXPECT_EQ(strict.outcome.kind, diagnosis.outcome.kind);
     EXPECT_EQ(strict.readsAs, c.readsAs);
     EXPECT_EQ(strict.reasons, c.strictReasons);
@@ -183,3 +185,4 @@ TEST(Diagnosis, StrictlyTheTextMustReadAsItsOwnDay) {
 }
 
 }  // namespace
+}  // namespace dfcheck

@@ -9,15 +9,21 @@
 #include <set>
 #include <string>
 
-#include "dfcheck/host.h"
+#include "dfcheck/core/host.h"
 #include "settings/locale_items.h"
 #include "tests/support/fake_locale.h"
 
-class FakeHost final : public dfcheck::Host {
+// One double for every job, since a kill ends the writes of them all.
+class FakeHost final : public dfcheck::AccountLock,
+                       public dfcheck::LocaleValues,
+                       public dfcheck::SettingsStore,
+                       public dfcheck::ChangeBroadcast {
  public:
   using UserItem = dfcheck::UserItem;
 
   explicit FakeHost(FakeLocale& locale) : locale_(locale) {}
+
+  operator dfcheck::Host() { return {*this, *this, *this, *this}; }
 
   dfcheck::Account account = dfcheck::Account::SignedInUser;
   std::map<UserItem, std::string> stored;  // HKCU\Control Panel\International

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dfcheck/run.h"
+#include "dfcheck/core/run.h"
 #include "tests/dfcheck/fake_host.h"
 #include "tests/dfcheck/user_locale.h"
 

@@ -1,8 +1,10 @@
-#include "dfcheck/json_writer.h"
+#include "dfcheck/core/json_writer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using dfcheck::JsonWriter;
 
 std::string StringJson(const std::string& text) {
   JsonWriter json;

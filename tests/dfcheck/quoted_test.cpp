@@ -1,4 +1,4 @@
-#include "dfcheck/quoted.h"
+#include "dfcheck/core/quoted.h"
 
 #include <gtest/gtest.h>
 

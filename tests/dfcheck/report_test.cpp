@@ -1,4 +1,4 @@
-#include "dfcheck/report.h"
+#include "dfcheck/core/report.h"
 
 #include <gtest/gtest.h>
 

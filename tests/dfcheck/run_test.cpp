@@ -1,6 +1,6 @@
 // dfcheck as a script meets it, with the system faked: exit codes, the
 // output, and the user's values before and after.
-#include "dfcheck/run.h"
+#include "dfcheck/core/run.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "dfcheck/json_writer.h"
-#include "dfcheck/quoted.h"
+#include "dfcheck/core/json_writer.h"
+#include "dfcheck/core/quoted.h"
 #include "tests/dfcheck/fake_host.h"
 #include "tests/dfcheck/user_locale.h"
 
 namespace {
 
+using dfcheck::JsonWriter;
 using dfcheck::UserItem;
 
 // The messages in code page 950, which the fake host passes through.

@@ -26,15 +26,13 @@ struct UserLocale {
   std::vector<std::string> eraOffsets;
 };
 
-inline constexpr std::uint32_t kLocaleNameItem = 0x5C;  // LOCALE_SNAME
-
-// Fills the fake with the locale, the records as a process starts with
-// them, and loads.
-inline void LoadUserLocale(FakeLocale& fake, const UserLocale& locale) {
+// Fills the fake with the locale and loads the records from it, as a
+// process starts.
+inline TRegionalRecords LoadUserLocale(FakeLocale& fake, const UserLocale& locale) {
   fake.threadLocale = fake.userDefaultLocale = locale.id;
   fake.ansiCodePage = locale.codePage;
   fake.SetCodePage(locale.codePage, locale.leadBytes);
-  fake.Answer(kLocaleNameItem, locale.name);
+  fake.Answer(platform::kLocaleName, locale.name);
   fake.Answer(locale_item::kAnsiCodePage, std::to_string(locale.codePage));
   fake.Answer(locale_item::kShortDate, locale.shortDate);
   fake.Answer(locale_item::kDateSep, locale.dateSep);
@@ -46,10 +44,7 @@ inline void LoadUserLocale(FakeLocale& fake, const UserLocale& locale) {
                    locale.eraNames);
   fake.SetCalendar(static_cast<std::uint32_t>(locale.optionalCalendar), kCalYearOffsetRange,
                    locale.eraOffsets);
-  RegionalSettings = {};
-  SystemLocale = {};
-  LeadByteSet = {};
-  LoadRegionalSettings();
+  return LoadRegionalRecords(fake);
 }
 
 // The defaults of the real locales, as Wine 8 gives them.

@@ -1,10 +1,12 @@
-#include "dfcheck/year_first_pattern.h"
+#include "dfcheck/core/year_first_pattern.h"
 
 #include <gtest/gtest.h>
 
 #include "settings/regional_settings.h"
 
 namespace {
+
+using dfcheck::YearFirstPattern;
 
 TEST(YearFirstPattern, KeepsTheUsersWidthsInYearMonthDayOrder) {
   const struct {
@@ -18,19 +20,18 @@ TEST(YearFirstPattern, KeepsTheUsersWidthsInYearMonthDayOrder) {
       {"", "yyyy/MM/dd"},           {"gg y/M/d", "yy/M/d"},
       {"DD/mm/YYYY", "yyyy/MM/dd"},
   };
-  LeadByteSet.reset();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.pattern);
-    EXPECT_EQ(YearFirstPattern(c.pattern), c.expected);
+    EXPECT_EQ(YearFirstPattern({}, c.pattern), c.expected);
   }
 }
 
 TEST(YearFirstPattern, PassesOverDoubleByteCharacters) {
-  LeadByteSet.reset();
-  LeadByteSet.set(0xA4);
-  EXPECT_EQ(YearFirstPattern("\xA4\x64 M/d/yyyy"), "yyyy/M/d");
-  EXPECT_EQ(YearFirstPattern("yyyy/M/d\xA4"), "yyyy/M/d");  // cut short after a lead byte
-  LeadByteSet.reset();
+  TLeadByteSet leadBytes;
+  leadBytes.set(0xA4);
+  EXPECT_EQ(YearFirstPattern(leadBytes, "\xA4\x64 M/d/yyyy"), "yyyy/M/d");
+  // Cut short after a lead byte.
+  EXPECT_EQ(YearFirstPattern(leadBytes, "yyyy/M/d\xA4"), "yyyy/M/d");
 }
 
 }  // namespace

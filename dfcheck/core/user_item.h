@@ -1,0 +1,28 @@
+// The values of the user's locale that a fix changes, and what names them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace dfcheck {
+
+// Writing the short date also rewrites the date separator and the date
+// order from the pattern.
+enum class UserItem { ShortDate, CalendarType, DateSep, DateOrder };
+
+inline constexpr UserItem kAllItems[] = {UserItem::ShortDate, UserItem::CalendarType,
+                                         UserItem::DateSep, UserItem::DateOrder};
+
+// Those that the system derives from the short date, and which only a
+// direct write of the stored value can set apart from it.
+constexpr bool IsDerived(UserItem item) {
+  return item == UserItem::DateSep || item == UserItem::DateOrder;
+}
+
+// The registry value names under which the user's locale keeps them, and
+// under which the saved copy keeps their originals.
+std::string_view ValueName(UserItem item);
+// The locale item (LOCALE_*) that the locale service gives and sets it as.
+std::uint32_t LocaleItem(UserItem item);
+
+}  // namespace dfcheck

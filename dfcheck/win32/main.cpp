@@ -1,0 +1,26 @@
+// dfcheck.exe: the date format check from a script, with an exit code.
+#include <windows.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "dfcheck/core/run.h"
+#include "dfcheck/win32/console.h"
+#include "dfcheck/win32/windows_host.h"
+#include "platform/text_convert.h"
+
+int wmain(int argc, wchar_t** argv) {
+  dfcheck::Output output;
+  try {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(CodePageFromWide(CP_UTF8, argv[i]));
+    output = dfcheck::Run(args, dfcheck::SystemHost());
+  } catch (const std::exception& failure) {  // out of memory, in practice
+    output = {};
+    output.err = std::string("dfcheck: ") + failure.what() + "\n";
+  }
+  dfcheck::Write(dfcheck::Stream::Out, output.out, output.utf8);
+  dfcheck::Write(dfcheck::Stream::Err, output.err, output.utf8);
+  return output.exitCode;
+}

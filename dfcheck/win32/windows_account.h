@@ -1,0 +1,28 @@
+// The account from the process token, and the lock on its settings.
+#pragma once
+
+#include <windows.h>
+
+#include "dfcheck/core/host.h"
+
+namespace dfcheck {
+
+// How long a fix or an undo waits for another one of the same account to end.
+inline constexpr unsigned kLockBoundMs = 10000;
+
+class WindowsAccountLock final : public AccountLock {
+ public:
+  WindowsAccountLock() = default;
+  ~WindowsAccountLock() { UnlockSettings(); }
+  WindowsAccountLock(const WindowsAccountLock&) = delete;
+  WindowsAccountLock& operator=(const WindowsAccountLock&) = delete;
+
+  Account CurrentAccount() override;
+  bool LockSettings(Failure& failure) override;
+  void UnlockSettings() override;
+
+ private:
+  HANDLE lock_ = nullptr;
+};
+
+}  // namespace dfcheck

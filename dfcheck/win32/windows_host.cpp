@@ -1,0 +1,26 @@
+#include "dfcheck/win32/windows_host.h"
+
+#include "dfcheck/win32/windows_account.h"
+#include "dfcheck/win32/windows_broadcast.h"
+#include "dfcheck/win32/windows_locale.h"
+#include "dfcheck/win32/windows_registry.h"
+
+namespace dfcheck {
+
+namespace {
+
+struct WindowsHost {
+  WindowsAccountLock account;
+  WindowsSettingsStore store;
+  WindowsLocaleValues locale{store};
+  WindowsBroadcast broadcast;
+};
+
+}  // namespace
+
+Host SystemHost() {
+  static WindowsHost host;
+  return {host.account, host.locale, host.store, host.broadcast};
+}
+
+}  // namespace dfcheck
