@@ -3,7 +3,7 @@
 #include "ui/message_form.h"
 
 int ShowResultDialog(const DateCheckOutcome& outcome, TWindowOwner& owner) {
-  return MessageDlg(owner, outcome.message,
-                    outcome.kind == DialogKind::Information ? TMsgDlgType::mtInformation
-                                                            : TMsgDlgType::mtError);
+  return MessageDlg(
+      owner, outcome.message,
+      outcome.kind == DialogKind::Information ? TMsgDlgType::mtInformation : TMsgDlgType::mtError);
 }

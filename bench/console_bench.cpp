@@ -21,8 +21,8 @@ namespace {
 // its output thrown away; negative when it could not be started.
 double TimeToExit(const std::wstring& exe, const std::wstring& arguments, DWORD& exitCode) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  const HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
-                                 0, nullptr);
+  const HANDLE nul =
+      CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -32,8 +32,8 @@ double TimeToExit(const std::wstring& exe, const std::wstring& arguments, DWORD&
   std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
   PROCESS_INFORMATION process{};
   const Stopwatch clock;
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      nullptr, &startup, &process)) {
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                      &startup, &process)) {
     CloseHandle(nul);
     return -1;
   }
@@ -58,9 +58,10 @@ int Startup(int pairs, const std::wstring& dfcheck, const std::wstring& minimal)
     minimalMs.push_back(floor);
     ratios.push_back(ours / floor);
   }
-  std::printf("dfcheck_pairs %d\ndfcheck_start_ms %.3f\nminimal_console_start_ms %.3f\n"
-              "dfcheck_start_ratio %.4f\n",
-              pairs, Median(dfcheckMs), Median(minimalMs), Median(ratios));
+  std::printf(
+      "dfcheck_pairs %d\ndfcheck_start_ms %.3f\nminimal_console_start_ms %.3f\n"
+      "dfcheck_start_ratio %.4f\n",
+      pairs, Median(dfcheckMs), Median(minimalMs), Median(ratios));
   return 0;
 }
 
@@ -77,8 +78,7 @@ std::wstring StoredShortDate() {
 // The user's short date as the registry holds it, for a new process to see.
 void StoreShortDate(const std::wstring& pattern) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kInternational, 0, KEY_SET_VALUE, &key) !=
-      ERROR_SUCCESS)
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kInternational, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
     return;
   RegSetValueExW(key, L"sShortDate", 0, REG_SZ, reinterpret_cast<const BYTE*>(pattern.c_str()),
                  static_cast<DWORD>((pattern.size() + 1) * sizeof(wchar_t)));
@@ -109,10 +109,11 @@ int Fix(int runs, const std::wstring& dfcheck) {
   // only after 5 s without taking messages; until then each broadcast waits
   // out its time-out for it.
   const double slowest = withHung.empty() ? 0 : *std::max_element(withHung.begin(), withHung.end());
-  std::printf("fix_runs %zu\nfix_ms %.3f\nfix_hung_runs %zu\nfix_hung_ms %.3f\n"
-              "fix_hung_max_ms %.3f\nfix_bound_ms %u\n",
-              plain.size(), Median(plain), withHung.size(), Median(withHung), slowest,
-              dfcheck::kAnnounceBoundMs);
+  std::printf(
+      "fix_runs %zu\nfix_ms %.3f\nfix_hung_runs %zu\nfix_hung_ms %.3f\n"
+      "fix_hung_max_ms %.3f\nfix_bound_ms %u\n",
+      plain.size(), Median(plain), withHung.size(), Median(withHung), slowest,
+      dfcheck::kAnnounceBoundMs);
   std::fflush(stdout);
   std::_Exit(0);  // the hung thread never ends
 }
@@ -123,7 +124,6 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
   if (mode == L"startup" && argc == 5) return Startup(_wtoi(argv[2]), argv[3], argv[4]);
   if (mode == L"fix" && argc == 4) return Fix(_wtoi(argv[2]), argv[3]);
-  std::fprintf(stderr,
-               "usage: console_bench startup PAIRS DFCHECK MINIMAL | fix RUNS DFCHECK\n");
+  std::fprintf(stderr, "usage: console_bench startup PAIRS DFCHECK MINIMAL | fix RUNS DFCHECK\n");
   return 2;
 }

@@ -46,14 +46,13 @@ std::string GdiKind(std::uint8_t type) {
 bool UsedGdiHandles(HANDLE process, std::map<std::string, long>& kinds) {
   PROCESS_BASIC_INFORMATION basic{};
   ULONG length = 0;
-  if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic,
-                                &length) != 0)
+  if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic, &length) !=
+      0)
     return false;
   std::uint64_t table = 0;
-  const auto* field = reinterpret_cast<const char*>(basic.PebBaseAddress) +
-                      kPebGdiSharedHandleTable;
-  if (!ReadProcessMemory(process, field, &table, sizeof table, nullptr) || table == 0)
-    return false;
+  const auto* field =
+      reinterpret_cast<const char*>(basic.PebBaseAddress) + kPebGdiSharedHandleTable;
+  if (!ReadProcessMemory(process, field, &table, sizeof table, nullptr) || table == 0) return false;
   std::vector<GdiHandleEntry> entries(kGdiHandleCount);
   if (!ReadProcessMemory(process, reinterpret_cast<const void*>(table), entries.data(),
                          entries.size() * sizeof(GdiHandleEntry), nullptr))
@@ -108,8 +107,8 @@ GuiObjects CountGuiObjects(HANDLE process, DWORD process_id) {
     objects.gdi = 0;
     for (const auto& [kind, count] : kinds) {
       objects.gdi += count;
-      objects.gdi_kinds += (objects.gdi_kinds.empty() ? "" : ", ") + kind + " " +
-                           std::to_string(count);
+      objects.gdi_kinds +=
+          (objects.gdi_kinds.empty() ? "" : ", ") + kind + " " + std::to_string(count);
     }
   }
   return objects;

@@ -6,7 +6,7 @@
 #include <string>
 
 struct GuiObjects {
-  long gdi = -1;   // -1: could not be counted
+  long gdi = -1;  // -1: could not be counted
   long user = -1;
   // Wine answers GetGuiResources with 0 and ERROR_CALL_NOT_IMPLEMENTED; then
   // gdi is the count of used entries in the process's GDI handle table and

@@ -31,17 +31,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   windowClass.lpszClassName = L"MinimalWindow";
   if (RegisterClassExW(&windowClass) == 0) return 1;
 
-  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Minimal window",
-                                WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 451, 265,
-                                nullptr, nullptr, instance, nullptr);
+  HWND window =
+      CreateWindowExW(0, windowClass.lpszClassName, L"Minimal window", WS_OVERLAPPEDWINDOW,
+                      CW_USEDEFAULT, CW_USEDEFAULT, 451, 265, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   HWND focus = window;
 #if FLOOR_BUTTON
   // The program imports the common controls (comctl32) as well; under its
   // manifest they give the version 6 button.
   InitCommonControls();
-  focus = CreateWindowExW(0, L"BUTTON", L"yyyy/mm/dd", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                          144, 96, 153, 41, window, nullptr, instance, nullptr);
+  focus = CreateWindowExW(0, L"BUTTON", L"yyyy/mm/dd", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 144, 96,
+                          153, 41, window, nullptr, instance, nullptr);
   if (focus == nullptr) return 1;
 #endif
   ShowWindow(window, show);

@@ -30,8 +30,7 @@ TRegionalRecords WithPattern(const char* pattern) {
   return records;
 }
 
-void ReadUnder(benchmark::State& state, const char* pattern, const std::string& text,
-               bool reads) {
+void ReadUnder(benchmark::State& state, const char* pattern, const std::string& text, bool reads) {
   const TRegionalRecords records = WithPattern(pattern);
   DateValue value = 0;
   if (TryTextToDateTime(records, text, value) != reads) state.SkipWithError("unexpected outcome");

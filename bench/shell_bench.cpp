@@ -49,10 +49,10 @@ void PrintAgainst(const char* floor, const std::vector<StartUp>& ours,
     peak_ratios.push_back(static_cast<double>(ours[i].peak_bytes) /
                           static_cast<double>(theirs[i].peak_bytes));
   }
-  std::printf("startup_%s_ms %.3f\nstartup_%s_ratio %.4f\npeak_%s_bytes %.0f\n"
-              "peak_%s_ratio %.4f\n",
-              floor, Median(ms), floor, Median(ratios), floor, Median(peaks), floor,
-              Median(peak_ratios));
+  std::printf(
+      "startup_%s_ms %.3f\nstartup_%s_ratio %.4f\npeak_%s_bytes %.0f\n"
+      "peak_%s_ratio %.4f\n",
+      floor, Median(ms), floor, Median(ratios), floor, Median(peaks), floor, Median(peak_ratios));
 }
 
 // The four programs in turn, each round in another order than the one
@@ -73,10 +73,10 @@ void CompareStartUp(int rounds, const std::wstring& program, const std::wstring&
       const int which = round % 2 == 0 ? rotated : kPrograms - 1 - rotated;
       series[which].push_back(StartOnce(*programs[which]));
     }
-    std::printf("sample startup_program %.3f\nsample startup_minimal %.3f\n"
-                "sample startup_themed_empty %.3f\nsample startup_themed %.3f\n",
-                series[0].back().ms, series[1].back().ms, series[2].back().ms,
-                series[3].back().ms);
+    std::printf(
+        "sample startup_program %.3f\nsample startup_minimal %.3f\n"
+        "sample startup_themed_empty %.3f\nsample startup_themed %.3f\n",
+        series[0].back().ms, series[1].back().ms, series[2].back().ms, series[3].back().ms);
   }
   std::vector<double> program_ms, program_peaks;
   for (const StartUp& start : series[0]) {
@@ -122,9 +122,9 @@ double PressOnce(const TimedProgram& program, std::wstring& caption) {
   caption = CaptionOf(dialog->window);
   e2e::PressKeys({VK_RETURN});
   const bool back = PollUntil([&] {
-                      const auto shown = ForegroundWindowOf(program.Id());
-                      return !IsWindow(dialog->window) && shown && shown->focus == main.focus;
-                    });
+    const auto shown = ForegroundWindowOf(program.Id());
+    return !IsWindow(dialog->window) && shown && shown->focus == main.focus;
+  });
   if (!back) throw std::runtime_error("the dialog did not go, or the focus did not come back");
   return elapsed;
 }
@@ -158,8 +158,8 @@ void PressAndReload(int presses, int reloads, const std::wstring& exe) {
   for (int reload = 0; reload < reloads; ++reload) {
     const Stopwatch clock;
     DWORD_PTR answer = 0;
-    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
-                        reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000, &answer);
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 5000, &answer);
     reload_ms.push_back(clock.Milliseconds());
   }
   std::printf("reload_count %d\nreload_broadcast_ms %.3f\n", reloads, Median(reload_ms));

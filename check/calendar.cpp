@@ -30,9 +30,7 @@ constexpr double kMillisecondsPerDay = 86'400'000.0;
 
 }  // namespace
 
-bool YearIsLeap(std::int32_t year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool YearIsLeap(std::int32_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 bool MakeDateValue(std::int32_t year, std::int32_t month, std::int32_t day, DateValue& date) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
@@ -48,14 +46,14 @@ bool CivilDateOf(DateValue value, CivilDate& date) {
   if (!(value > kFirstDay - 1 && value < kLastDay + 1)) return false;  // NaN fails too
   // Whole days since 1 January 0001, the cast cutting toward day 0.
   const std::int32_t days = static_cast<std::int32_t>(value) + kDaysFrom0001To1899_12_30 - 1;
-  const std::int32_t inCycle = days % kDaysIn400Years;                     // [0, 146096]
+  const std::int32_t inCycle = days % kDaysIn400Years;                    // [0, 146096]
   const std::int32_t centuries = std::min(inCycle / kDaysIn100Years, 3);  // [0, 3]
-  const std::int32_t inCentury = inCycle - centuries * kDaysIn100Years;    // [0, 36524]
-  const std::int32_t inFourYears = inCentury % kDaysIn4Years;              // [0, 1460]
-  const std::int32_t years = std::min(inFourYears / 365, 3);               // [0, 3]
-  const std::int32_t dayOfYear = inFourYears - years * 365;                // [0, 365]
-  date.year = days / kDaysIn400Years * 400 + centuries * 100 + inCentury / kDaysIn4Years * 4 +
-              years + 1;
+  const std::int32_t inCentury = inCycle - centuries * kDaysIn100Years;   // [0, 36524]
+  const std::int32_t inFourYears = inCentury % kDaysIn4Years;             // [0, 1460]
+  const std::int32_t years = std::min(inFourYears / 365, 3);              // [0, 3]
+  const std::int32_t dayOfYear = inFourYears - years * 365;               // [0, 365]
+  date.year =
+      days / kDaysIn400Years * 400 + centuries * 100 + inCentury / kDaysIn4Years * 4 + years + 1;
   const auto& before = kDaysBeforeMonth[YearIsLeap(date.year) ? 1 : 0];
   date.month = 12;
   while (before[date.month - 1] > dayOfYear) --date.month;
@@ -66,7 +64,8 @@ bool CivilDateOf(DateValue value, CivilDate& date) {
 bool MakeTimeValue(std::int32_t hour, std::int32_t minute, std::int32_t second,
                    std::int32_t millisecond, DateValue& time) {
   if (hour > 23 || minute > 59 || second > 59 || millisecond > 999) return false;
-  const std::int32_t milliseconds = hour * 3'600'000 + minute * 60'000 + second * 1'000 + millisecond;
+  const std::int32_t milliseconds =
+      hour * 3'600'000 + minute * 60'000 + second * 1'000 + millisecond;
   time = milliseconds / kMillisecondsPerDay;  // one division, in floating point
   return true;
 }

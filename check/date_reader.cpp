@@ -56,8 +56,7 @@ void SkipWordsAfterDate(const TRegionalRecords& records, const std::string& text
   for (;;) {
     while (!AtEnd(text, pos) && text[pos] != ' ') ++pos;
     SkipSpaces(text, pos);
-    if (AtEnd(text, pos) || markFollows(settings.AmText) || markFollows(settings.PmText))
-      return;
+    if (AtEnd(text, pos) || markFollows(settings.AmText) || markFollows(settings.PmText)) return;
   }
 }
 
@@ -65,8 +64,7 @@ enum class Noon { None, Before, After };
 
 Noon MatchNoonMark(const TRegionalSettings& settings, const std::string& text, Cursor& pos) {
   if (MatchText(text, pos, settings.AmText) || MatchText(text, pos, "AM")) return Noon::Before;
-  if (MatchText(text, pos, settings.PmText) || MatchText(text, pos, "PM"))
-    return Noon::After;
+  if (MatchText(text, pos, settings.PmText) || MatchText(text, pos, "PM")) return Noon::After;
   return Noon::None;
 }
 
@@ -75,9 +73,14 @@ Noon MatchNoonMark(const TRegionalSettings& settings, const std::string& text, C
 std::optional<DateFieldOrder> FieldOrderNamedBy(const std::string& pattern) {
   for (const char c : pattern) {
     switch (c) {
-      case 'd': case 'D': return DateFieldOrder::DayMonthYear;
-      case 'e': case 'E': case 'y': case 'Y': return DateFieldOrder::YearMonthDay;
-      case 'm': case 'M': return DateFieldOrder::MonthDayYear;
+      case 'd':
+      case 'D': return DateFieldOrder::DayMonthYear;
+      case 'e':
+      case 'E':
+      case 'y':
+      case 'Y': return DateFieldOrder::YearMonthDay;
+      case 'm':
+      case 'M': return DateFieldOrder::MonthDayYear;
       default: break;
     }
   }
@@ -163,8 +166,7 @@ bool ReadTimeOnly(const TRegionalRecords& records, const std::string& text, Date
   return ReadTimePart(records, text, pos, time) && AtEnd(text, pos);
 }
 
-bool TryTextToDateTime(const TRegionalRecords& records, const std::string& text,
-                       DateValue& value) {
+bool TryTextToDateTime(const TRegionalRecords& records, const std::string& text, DateValue& value) {
   Cursor pos = 0;
   DateValue date = 0;
   DateValue time = 0;

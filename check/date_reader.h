@@ -36,7 +36,6 @@ bool ReadTimePart(const TRegionalRecords& records, const std::string& text, Curs
 bool ReadTimeOnly(const TRegionalRecords& records, const std::string& text, DateValue& time);
 
 // A date, a time, or a date and a time. value is meaningful only on true.
-bool TryTextToDateTime(const TRegionalRecords& records, const std::string& text,
-                       DateValue& value);
+bool TryTextToDateTime(const TRegionalRecords& records, const std::string& text, DateValue& value);
 // As TryTextToDateTime; throws EConvertError when the text does not read.
 DateValue TextToDateTime(const TRegionalRecords& records, const std::string& text);

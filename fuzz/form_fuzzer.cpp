@@ -24,11 +24,10 @@ std::string Outcome(std::string_view text) {
     const FormModel form = ReadFormModel(text, "TForm1", kNames);
     std::string names;
     for (const ControlModel& control : form.controls) {
-      const bool published = std::any_of(std::begin(kNames), std::end(kNames),
-                                         [&](const PublishedName& name) {
-                                           return name.name == control.name &&
-                                                  name.kind != PublishedKind::Handler;
-                                         });
+      const bool published =
+          std::any_of(std::begin(kNames), std::end(kNames), [&](const PublishedName& name) {
+            return name.name == control.name && name.kind != PublishedKind::Handler;
+          });
       FuzzCheck(published, "every control is a published field");
       names += control.name + ' ';
     }

@@ -63,7 +63,8 @@ LoadCase ParseLoadCase(std::string_view lines, FakeLocale& locale) {
     } else if (key == "metric") {
       int index = 0;
       int metric = 0;
-      if (ParseNumber(first, index) && ParseNumber(rest, metric)) locale.SetSystemMetric(index, metric);
+      if (ParseNumber(first, index) && ParseNumber(rest, metric))
+        locale.SetSystemMetric(index, metric);
     }
   });
   for (auto& [calendar, values] : calendars)

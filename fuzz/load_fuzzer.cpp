@@ -72,18 +72,18 @@ void CheckRecords(const LoadCase& c, const FakeLocale& locale, platform::LocaleI
                 pattern.find_first_not_of("gG") == std::string::npos,
             "DatePattern is empty only when the locale's pattern holds nothing but g");
 
-  static const std::string kTimePatterns[] = {"h:mm",      "hh:mm",      "h:mm AMPM",
+  static const std::string kTimePatterns[] = {"h:mm",       "hh:mm",     "h:mm AMPM",
                                               "hh:mm AMPM", "AMPM h:mm", "AMPM hh:mm"};
   FuzzCheck(std::find(std::begin(kTimePatterns), std::end(kTimePatterns),
                       records.RegionalSettings.TimePattern) != std::end(kTimePatterns),
             "TimePattern is an hour part, :mm and a mark position");
 
   const auto& eras = records.RegionalSettings.EraTable;
-  const auto firstUnnamed = std::find_if(eras.begin(), eras.end(),
-                                         [](const TEraEntry& era) { return era.Name.empty(); });
-  FuzzCheck(std::all_of(firstUnnamed, eras.end(),
-                        [](const TEraEntry& era) { return era.Name.empty(); }),
-            "the named eras come first");
+  const auto firstUnnamed =
+      std::find_if(eras.begin(), eras.end(), [](const TEraEntry& era) { return era.Name.empty(); });
+  FuzzCheck(
+      std::all_of(firstUnnamed, eras.end(), [](const TEraEntry& era) { return era.Name.empty(); }),
+      "the named eras come first");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace platform {
 
-using LocaleId = std::uint32_t;                  // LCID
+using LocaleId = std::uint32_t;                         // LCID
 inline constexpr LocaleId kLocaleUserDefault = 0x0400;  // LOCALE_USER_DEFAULT
 
 // Windows constants of the calls below, defined once for every caller.
@@ -23,7 +23,7 @@ inline constexpr std::uint32_t kCtType2 = 2;          // CT_CTYPE2, a GetStringT
 inline constexpr std::uint16_t kC2RightToLeft = 2;    // C2_RIGHTTOLEFT, a CT_CTYPE2 type
 inline constexpr int kSmDbcsEnabled = 42;             // SM_DBCSENABLED
 inline constexpr int kSmMidEastEnabled = 74;          // SM_MIDEASTENABLED
-inline constexpr std::uint32_t kLocaleName = 0x5C;    // LOCALE_SNAME, a GetLocaleInfoA item: "en-US"
+inline constexpr std::uint32_t kLocaleName = 0x5C;  // LOCALE_SNAME, a GetLocaleInfoA item: "en-US"
 
 // The code page of the program's own texts (Traditional Chinese): the
 // check's messages and the window's title are held in it.

@@ -13,7 +13,9 @@ std::wstring WideFromCodePage(unsigned codePage, std::string_view text) {
   return wide;
 }
 
-std::wstring WideFromCp950(std::string_view text) { return WideFromCodePage(platform::kTraditionalChineseCodePage, text); }
+std::wstring WideFromCp950(std::string_view text) {
+  return WideFromCodePage(platform::kTraditionalChineseCodePage, text);
+}
 
 std::wstring WideFromUtf8(std::string_view text) { return WideFromCodePage(CP_UTF8, text); }
 

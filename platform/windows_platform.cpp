@@ -11,9 +11,7 @@ namespace {
 // is parked here for the length of one enumeration (all on one thread).
 thread_local const std::function<bool(const char*)>* calendarValueSink = nullptr;
 
-BOOL CALLBACK TakeCalendarValue(LPSTR value) {
-  return (*calendarValueSink)(value) ? TRUE : FALSE;
-}
+BOOL CALLBACK TakeCalendarValue(LPSTR value) { return (*calendarValueSink)(value) ? TRUE : FALSE; }
 
 class WindowsPlatform final : public Platform {
  public:
@@ -58,7 +56,8 @@ class WindowsPlatform final : public Platform {
     CPINFO info;
     if (!::GetCPInfo(codePage, &info)) return false;
     static_assert(sizeof info.LeadByte == sizeof leadBytes.ranges);
-    for (std::size_t i = 0; i < sizeof leadBytes.ranges; ++i) leadBytes.ranges[i] = info.LeadByte[i];
+    for (std::size_t i = 0; i < sizeof leadBytes.ranges; ++i)
+      leadBytes.ranges[i] = info.LeadByte[i];
     return true;
   }
 

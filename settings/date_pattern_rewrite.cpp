@@ -31,8 +31,7 @@ std::string RewriteForEraCalendar(platform::Platform& system, const TLeadByteSet
     std::string_view letters;
     std::string_view replacement;
   };
-  static constexpr Rule kRules[] = {
-      {"gg", "ggg"}, {"yyyy", "eeee"}, {"yy", "ee"}, {"y", "e"}};
+  static constexpr Rule kRules[] = {{"gg", "ggg"}, {"yyyy", "eeee"}, {"yy", "ee"}, {"y", "e"}};
   std::string result;
   std::size_t pos = 0;
   while (pos < pattern.size()) {

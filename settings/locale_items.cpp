@@ -18,9 +18,8 @@ std::optional<int> HexDigit(char c) {
 // is no such digit or the value leaves [-2^31, 2^31 - 1].
 std::optional<std::int32_t> ReadDigits(std::string_view digits, int base, bool negative) {
   if (digits.empty()) return std::nullopt;
-  const std::int64_t limit =
-      negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
-               : std::int64_t{std::numeric_limits<std::int32_t>::max()};
+  const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
+                                      : std::int64_t{std::numeric_limits<std::int32_t>::max()};
   std::int64_t value = 0;  // [0, 2^31]
   for (char c : digits) {
     const std::optional<int> digit = HexDigit(c);
@@ -51,7 +50,8 @@ char LocaleChar(platform::Platform& system, platform::LocaleId locale, std::uint
 
 std::optional<std::int32_t> TryReadInt32(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  if (text.starts_with("0x") || text.starts_with("0X")) return ReadDigits(text.substr(2), 16, false);
+  if (text.starts_with("0x") || text.starts_with("0X"))
+    return ReadDigits(text.substr(2), 16, false);
   if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X'))
     return ReadDigits(text.substr(1), 16, false);
   if (text.starts_with('-') || text.starts_with('+'))
@@ -63,7 +63,7 @@ std::int32_t IntOrDefault(std::string_view text, std::int32_t fallback) {
   return TryReadInt32(text).value_or(fallback);
 }
 
-std::int32_t LocaleNumber(platform::Platform& system, platform::LocaleId locale,
-                          std::uint32_t item, std::int32_t fallback) {
+std::int32_t LocaleNumber(platform::Platform& system, platform::LocaleId locale, std::uint32_t item,
+                          std::int32_t fallback) {
   return IntOrDefault(LocaleText(system, locale, item, ""), fallback);
 }

@@ -11,17 +11,17 @@
 
 // Windows locale item numbers (LOCALE_*) of the settings that the reader uses.
 namespace locale_item {
-inline constexpr std::uint32_t kDecimalSep = 0x0E;        // LOCALE_SDECIMAL
-inline constexpr std::uint32_t kDateSep = 0x1D;           // LOCALE_SDATE
-inline constexpr std::uint32_t kTimeSep = 0x1E;           // LOCALE_STIME
-inline constexpr std::uint32_t kShortDate = 0x1F;         // LOCALE_SSHORTDATE
-inline constexpr std::uint32_t kHourLeadingZero = 0x25;   // LOCALE_ITLZERO
-inline constexpr std::uint32_t kClock = 0x23;             // LOCALE_ITIME, 0: 12-hour
-inline constexpr std::uint32_t kAmText = 0x28;            // LOCALE_S1159
-inline constexpr std::uint32_t kPmText = 0x29;            // LOCALE_S2359
-inline constexpr std::uint32_t kAnsiCodePage = 0x1004;    // LOCALE_IDEFAULTANSICODEPAGE
-inline constexpr std::uint32_t kMarkPosition = 0x1005;    // LOCALE_ITIMEMARKPOSN, 0: after
-inline constexpr std::uint32_t kCalendarType = 0x1009;    // LOCALE_ICALENDARTYPE
+inline constexpr std::uint32_t kDecimalSep = 0x0E;          // LOCALE_SDECIMAL
+inline constexpr std::uint32_t kDateSep = 0x1D;             // LOCALE_SDATE
+inline constexpr std::uint32_t kTimeSep = 0x1E;             // LOCALE_STIME
+inline constexpr std::uint32_t kShortDate = 0x1F;           // LOCALE_SSHORTDATE
+inline constexpr std::uint32_t kHourLeadingZero = 0x25;     // LOCALE_ITLZERO
+inline constexpr std::uint32_t kClock = 0x23;               // LOCALE_ITIME, 0: 12-hour
+inline constexpr std::uint32_t kAmText = 0x28;              // LOCALE_S1159
+inline constexpr std::uint32_t kPmText = 0x29;              // LOCALE_S2359
+inline constexpr std::uint32_t kAnsiCodePage = 0x1004;      // LOCALE_IDEFAULTANSICODEPAGE
+inline constexpr std::uint32_t kMarkPosition = 0x1005;      // LOCALE_ITIMEMARKPOSN, 0: after
+inline constexpr std::uint32_t kCalendarType = 0x1009;      // LOCALE_ICALENDARTYPE
 inline constexpr std::uint32_t kOptionalCalendar = 0x100B;  // LOCALE_IOPTIONALCALENDAR
 }  // namespace locale_item
 
@@ -49,5 +49,5 @@ std::int32_t IntOrDefault(std::string_view text, std::int32_t fallback);
 std::optional<std::int32_t> TryReadInt32(std::string_view text);
 
 // A number item: its text read by IntOrDefault, fallback when unanswered.
-std::int32_t LocaleNumber(platform::Platform& system, platform::LocaleId locale,
-                          std::uint32_t item, std::int32_t fallback);
+std::int32_t LocaleNumber(platform::Platform& system, platform::LocaleId locale, std::uint32_t item,
+                          std::int32_t fallback);

@@ -13,7 +13,7 @@
 #include <string>
 
 struct TEraEntry {
-  std::string Name;            // empty: the entry holds no era
+  std::string Name;             // empty: the entry holds no era
   std::int32_t YearOffset = 0;  // -1: the load gave this entry no offset
   bool operator==(const TEraEntry&) const = default;
 };
@@ -28,7 +28,7 @@ struct TRegionalSettings {
   char DecimalSep = '\0';
   std::string AmText;
   std::string PmText;
-  std::string TimePattern;  // short time pattern built from the locale's clock
+  std::string TimePattern;                // short time pattern built from the locale's clock
   std::uint16_t TwoDigitYearWindow = 50;  // no load ever changes it
   TEraTable EraTable;
   bool operator==(const TRegionalSettings&) const = default;

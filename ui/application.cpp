@@ -19,13 +19,11 @@ int StartupShowCommand() {
 }
 
 bool IsMinimizedShow(int command) {
-  return command == SW_SHOWMINIMIZED || command == SW_MINIMIZE ||
-         command == SW_SHOWMINNOACTIVE || command == SW_FORCEMINIMIZE;
+  return command == SW_SHOWMINIMIZED || command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE ||
+         command == SW_FORCEMINIMIZE;
 }
 
-bool IsKeyMessage(UINT message) {
-  return message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-}
+bool IsKeyMessage(UINT message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
 
 }  // namespace
 
@@ -35,12 +33,8 @@ TApplication::TApplication(const TScreen& screen)
   const int x = screen.Width() / 2;
   const int y = screen.Height() / 2;
   CreateHandle({L"TApplication",
-                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                0,
-                Box{x, y, 0, 0},
-                nullptr,
-                L"",
-                icon_});
+                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0,
+                Box{x, y, 0, 0}, nullptr, L"", icon_});
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
 }
 
@@ -141,8 +135,8 @@ void TApplication::HandleException() {
   if (caught.silent) return;
   const std::wstring message = caught.known ? WideFromCp950(caught.message) : L"Unknown exception";
   HWND owner = GetActiveWindow();
-  MessageBoxW(owner != nullptr ? owner : Handle(), ReportedMessage(message).c_str(),
-              title_.c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(owner != nullptr ? owner : Handle(), ReportedMessage(message).c_str(), title_.c_str(),
+              MB_OK | MB_ICONERROR);
 }
 
 void TApplication::ReportException() noexcept {
@@ -161,12 +155,8 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   switch (message) {
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
-        case SC_MINIMIZE:
-          Minimize();
-          return 0;
-        case SC_RESTORE:
-          Restore();
-          return 0;
+        case SC_MINIMIZE: Minimize(); return 0;
+        case SC_RESTORE: Restore(); return 0;
       }
       break;
     case WM_CLOSE:
@@ -175,8 +165,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(Handle())) ActivateLastPopup();
       return 0;
-    case WM_QUERYENDSESSION:
-      return TRUE;
+    case WM_QUERYENDSESSION: return TRUE;
     case WM_ENDSESSION:
       if (wParam != 0) Terminate();
       return 0;

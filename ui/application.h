@@ -14,8 +14,8 @@
 
 #include "ui/form.h"
 #include "ui/screen.h"
-#include "ui/window_owner.h"
 #include "ui/win32/window.h"
+#include "ui/window_owner.h"
 
 // The owner comes first: the window is handed it while being built.
 class TApplication : public TWindowOwner, public TWindow {

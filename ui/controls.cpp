@@ -26,8 +26,8 @@ void TControl::Notify(WORD) {}
 bool TControl::CanFocus() const { return false; }
 
 void TControl::CreateChild(const wchar_t* className, DWORD style, HWND parent, HFONT font) {
-  handle_ = CreateChildWindow(className, WideFromUtf8(model_.caption).c_str(), style,
-                              model_.bounds, parent, font);
+  handle_ = CreateChildWindow(className, WideFromUtf8(model_.caption).c_str(), style, model_.bounds,
+                              parent, font);
 }
 
 void TLabel::CreateHandle(HWND parent, HFONT parentFont) {
@@ -43,15 +43,9 @@ void TButton::CreateHandle(HWND parent, HFONT parentFont) {
 
 void TButton::Notify(WORD code) {
   switch (code) {
-    case BN_CLICKED:
-      Click();
-      break;
-    case BN_SETFOCUS:
-      SendMessageW(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-      break;
-    case BN_KILLFOCUS:
-      SendMessageW(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-      break;
+    case BN_CLICKED: Click(); break;
+    case BN_SETFOCUS: SendMessageW(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE); break;
+    case BN_KILLFOCUS: SendMessageW(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE); break;
   }
 }
 

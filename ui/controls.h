@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/win32/handles.h"
 #include "ui/model/form_model.h"
+#include "ui/win32/handles.h"
 
 class TControl;
 using TNotifyEvent = std::function<void(TControl& sender)>;

@@ -118,40 +118,25 @@ LRESULT TForm::ControlColours(HDC dc) {
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return EraseBackground(reinterpret_cast<HDC>(wParam), brush_.get());
+    case WM_ERASEBKGND: return EraseBackground(reinterpret_cast<HDC>(wParam), brush_.get());
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      return ControlColours(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORBTN: return ControlColours(reinterpret_cast<HDC>(wParam));
     case WM_COMMAND:
       if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
         control->Notify(HIWORD(wParam));
         return 0;
       }
       break;
-    case WM_ACTIVATE:
-      OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
-      return 0;
-    case WM_SETFOCUS:
-      FocusActiveControl();
-      return 0;
-    case WM_SIZE:
-      scroller_.Update();
-      break;
-    case WM_HSCROLL:
-      scroller_.OnScroll(SB_HORZ, LOWORD(wParam));
-      return 0;
-    case WM_VSCROLL:
-      scroller_.OnScroll(SB_VERT, LOWORD(wParam));
-      return 0;
+    case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0); return 0;
+    case WM_SETFOCUS: FocusActiveControl(); return 0;
+    case WM_SIZE: scroller_.Update(); break;
+    case WM_HSCROLL: scroller_.OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
+    case WM_VSCROLL: scroller_.OnScroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_.MinimizeForm(*this)) return 0;
       break;
-    case WM_CLOSE:
-      Close();
-      return 0;
-    case WM_QUERYENDSESSION:
-      return TRUE;
+    case WM_CLOSE: Close(); return 0;
+    case WM_QUERYENDSESSION: return TRUE;
   }
   return TWindow::HandleMessage(message, wParam, lParam);
 }

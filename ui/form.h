@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "ui/controls.h"
-#include "ui/win32/handles.h"
 #include "ui/model/form_model.h"
 #include "ui/published.h"
 #include "ui/scroller.h"
-#include "ui/window_owner.h"
+#include "ui/win32/handles.h"
 #include "ui/win32/window.h"
+#include "ui/window_owner.h"
 
 class TForm : public TWindow {
  public:

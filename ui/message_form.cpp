@@ -45,8 +45,8 @@ TMessageForm::TMessageForm(TWindowOwner& owner, TMsgDlgType type, std::wstring m
       caption_(type == TMsgDlgType::mtInformation ? L"Information" : L"Error"),
       message_(std::move(message)),
       font_(MessageFont(owner.Screen())) {
-  CreateHandle({L"TMessageForm", kStyle, kExStyle, Box{}, owner.OwnerHandle(),
-                caption_.c_str(), nullptr});
+  CreateHandle(
+      {L"TMessageForm", kStyle, kExStyle, Box{}, owner.OwnerHandle(), caption_.c_str(), nullptr});
   CreateControls(type == TMsgDlgType::mtInformation ? IDI_ASTERISK : IDI_HAND);
 }
 
@@ -73,13 +73,13 @@ void TMessageForm::CreateControls(const wchar_t* icon) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   // The icon is drawn at the layout's size, whatever size the system's standard icon has.
-  image_ = CreateChildWindow(L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, layout.icon, Handle(),
-                       font_.get());
+  image_ = CreateChildWindow(L"STATIC", nullptr, SS_ICON | SS_REALSIZECONTROL, layout.icon,
+                             Handle(), font_.get());
   SendMessageW(image_, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, icon)), 0);
   label_ = CreateChildWindow(L"STATIC", message_.c_str(), SS_LEFT | SS_NOPREFIX, layout.text,
-                       Handle(), font_.get());
+                             Handle(), font_.get());
   ok_ = CreateChildWindow(L"BUTTON", kOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, layout.button,
-                    Handle(), font_.get());
+                          Handle(), font_.get());
 }
 
 int TMessageForm::ShowModal() {
@@ -139,9 +139,7 @@ LRESULT TMessageForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
       }
       break;
-    case WM_CLOSE:
-      modalResult_ = mrCancel;
-      return 0;
+    case WM_CLOSE: modalResult_ = mrCancel; return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(ok_);
       return 0;

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/window_owner.h"
 #include "ui/win32/handles.h"
 #include "ui/win32/window.h"
+#include "ui/window_owner.h"
 
 enum class TMsgDlgType { mtInformation, mtError };
 

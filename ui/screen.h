@@ -15,7 +15,7 @@ class TScreen {
   TScreen& operator=(const TScreen&) = delete;
 
   int PixelsPerInch() const { return pixelsPerInch_; }
-  int Width() const;          // of the primary screen
+  int Width() const;  // of the primary screen
   int Height() const;
   std::vector<MonitorArea> Monitors() const;
   // The monitor that holds most of window; the primary when it is on none.

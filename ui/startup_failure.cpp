@@ -24,11 +24,10 @@ int ReportStartupFailure() noexcept {
   try {
     const TCaughtException caught = CaughtException();
     if (!caught.known) return 1;
-    const std::wstring text = StartupErrorText(
-        WideFromCp950(caught.className), ModuleFileName(),
-        reinterpret_cast<std::uintptr_t>(caught.raisedAt), WideFromCp950(caught.message));
-    MessageBoxW(nullptr, text.c_str(), L"Application Error",
-                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    const std::wstring text = StartupErrorText(WideFromCp950(caught.className), ModuleFileName(),
+                                               reinterpret_cast<std::uintptr_t>(caught.raisedAt),
+                                               WideFromCp950(caught.message));
+    MessageBoxW(nullptr, text.c_str(), L"Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
   } catch (...) {
     // Nothing is left to report with; the exit code still tells.
   }

@@ -59,8 +59,7 @@ std::string RewrittenUnder(const Loaded& loaded, std::int32_t calendarType,
 }
 
 // The check on a copy of the records with the changes made, everything else as loaded.
-bool PassesWith(const Loaded& loaded, const LocaleFormat& format, unsigned changes,
-                bool strict) {
+bool PassesWith(const Loaded& loaded, const LocaleFormat& format, unsigned changes, bool strict) {
   TRegionalRecords trial = loaded.records;
   if (changes & change::kSeparator) trial.RegionalSettings.DateSep = '/';
   if (changes & (change::kOrder | change::kCalendar)) {

@@ -15,7 +15,6 @@ constexpr char kDerivedDateOrder[] = "2";  // year, month, day
 
 constexpr char kNothingChanged[] = " Nothing was changed.";
 
-
 std::string Name(UserItem item) { return std::string(ValueName(item)); }
 
 Failure ReadStored(SettingsStore& store, StoredValues& values) {
@@ -112,8 +111,8 @@ Preparation Prepare(SettingsStore& store) {
   Preparation preparation;
   preparation.refusal = ReadCopyOf(store, preparation.copy);
   if (preparation.refusal.empty())
-    preparation.refusal = ReadStoredOf(store, preparation.stored,
-                                       preparation.copy.state != ReadCopy::State::Whole);
+    preparation.refusal =
+        ReadStoredOf(store, preparation.stored, preparation.copy.state != ReadCopy::State::Whole);
   return preparation;
 }
 
@@ -223,8 +222,9 @@ Undone Undo(const Host& host) {
   }
   const Failure restoring = Restore(stored, host);
   if (restoring.empty())
-    text += ". The values that the undo had changed are back as they were, and the saved copy "
-            "is kept.";
+    text +=
+        ". The values that the undo had changed are back as they were, and the saved copy "
+        "is kept.";
   else
     text += "; putting back the values from before the undo failed too: " + restoring + ".";
   return undone;

@@ -63,7 +63,9 @@ void JsonWriter::Null() {
   text_ += "null";
 }
 
-void JsonWriter::Escaped(std::string_view text) { text_ += EscapedText(text, OutsidePrintableAscii); }
+void JsonWriter::Escaped(std::string_view text) {
+  text_ += EscapedText(text, OutsidePrintableAscii);
+}
 
 void JsonWriter::StringMember(std::string_view key, std::string_view text) {
   Key(key);

@@ -50,12 +50,9 @@ std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts, std::siz
   if (!order)
     return shortDate + " names no day, month or year, so the reader takes the month first";
   switch (*order) {
-    case DateFieldOrder::MonthDayYear:
-      return shortDate + " puts the month first";
-    case DateFieldOrder::DayMonthYear:
-      return shortDate + " puts the day first";
-    case DateFieldOrder::YearMonthDay:
-      break;
+    case DateFieldOrder::MonthDayYear: return shortDate + " puts the month first";
+    case DateFieldOrder::DayMonthYear: return shortDate + " puts the day first";
+    case DateFieldOrder::YearMonthDay: break;
   }
   // Read year first, it can only fail by its era: the suggestion's "y" counts no era.
   return shortDate + " counts the year in an era";
@@ -67,9 +64,9 @@ std::vector<std::string> Reasons(const Diagnosis& diagnosis, const Texts& texts,
   std::vector<std::string> reasons;
   if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(diagnosis, texts, limit));
   if (diagnosis.reasons & change::kSeparator)
-    reasons.push_back(texts.dateSep.empty() ? "the date separator is empty"
-                                            : "date separator " + Quoted(texts.dateSep, limit) +
-                                                  " is not \"/\"");
+    reasons.push_back(texts.dateSep.empty()
+                          ? "the date separator is empty"
+                          : "date separator " + Quoted(texts.dateSep, limit) + " is not \"/\"");
   if (diagnosis.reasons & change::kCalendar)
     reasons.push_back("calendar " + CalendarText(diagnosis.format.calendarType) +
                       " counts the year in its era");
@@ -89,8 +86,8 @@ std::string FellBackText(const Diagnosis& diagnosis, const Texts& texts,
                          std::size_t limit = kAllOfIt) {
   const LocaleFormat& format = diagnosis.format;
   return "its separator " + Quoted(texts.dateSep, limit) + " is " +
-         std::to_string(format.dateSep.size()) +
-         " bytes in code page " + std::to_string(format.codePage) +
+         std::to_string(format.dateSep.size()) + " bytes in code page " +
+         std::to_string(format.codePage) +
          ", where the reader takes one byte; it takes \"/\" instead";
 }
 
@@ -172,15 +169,15 @@ std::string_view CalendarName(std::int32_t calendarType) {
       "Umm al-Qura",
   };
   constexpr auto kCount = static_cast<std::int32_t>(std::size(kNames));
-  if (calendarType <= 0 || calendarType >= kCount || kNames[calendarType].empty())
-    return "unknown";
+  if (calendarType <= 0 || calendarType >= kCount || kNames[calendarType].empty()) return "unknown";
   return kNames[calendarType];
 }
 
 std::string SetText(const Suggestion& suggestion) {
   std::vector<std::string> values;
   if (suggestion.shortDate) values.push_back(Quoted(*suggestion.shortDate));
-  if (suggestion.calendarType) values.push_back("calendar " + CalendarText(*suggestion.calendarType));
+  if (suggestion.calendarType)
+    values.push_back("calendar " + CalendarText(*suggestion.calendarType));
   std::string text = "set " + Joined(values, " and ");
   if (!suggestion.verified) text += ", which the check could not confirm";
   return text;

@@ -172,8 +172,7 @@ Output Run(const std::vector<std::string>& args, const Host& host) {
       output.out = "dfcheck " DFC_VERSION_TEXT "\n";
       output.exitCode = kExitInformation;
       return output;
-    default:
-      break;
+    default: break;
   }
   const Account account = host.account.CurrentAccount();
   if (account != Account::SignedInUser) {
@@ -195,15 +194,11 @@ Output Run(const std::vector<std::string>& args, const Host& host) {
   const TRegionalRecords records = LoadRegionalRecords(system);
   switch (arguments->action) {
     case Action::Fix:
-    case Action::DryRun:
-      Fix(*arguments, system, records, host, output);
-      break;
-    case Action::Undo:
-      UndoFix(*arguments, system, records, host, output);
-      break;
+    case Action::DryRun: Fix(*arguments, system, records, host, output); break;
+    case Action::Undo: UndoFix(*arguments, system, records, host, output); break;
     default:
-      Report(*arguments, ActionReport{}, Diagnose(system, records, arguments->strict),
-             host.locale, output);
+      Report(*arguments, ActionReport{}, Diagnose(system, records, arguments->strict), host.locale,
+             output);
       break;
   }
   return output;

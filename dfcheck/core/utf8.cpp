@@ -40,7 +40,8 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     }
     codePoint = (codePoint << 6) | (byte & 0x3Fu);
   }
-  if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+  if (codePoint < smallest || codePoint > 0x10FFFF ||
+      (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
     ++pos;
     return kReplacementCharacter;
   }

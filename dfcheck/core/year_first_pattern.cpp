@@ -23,8 +23,7 @@ void Take(Widths& widths, char letter, std::size_t run) {
     case 'd':
       if (widths.day == 0 && run <= 2) widths.day = run;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -10,8 +10,8 @@ DWORD WINAPI Broadcast(void* send) {
   DWORD_PTR result = 0;
   const LRESULT answered =
       reinterpret_cast<decltype(&::SendMessageTimeoutW)>(reinterpret_cast<void (*)()>(send))(
-          HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
-                          SMTO_ABORTIFHUNG, kWindowTimeoutMs, &result);
+          HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
+          kWindowTimeoutMs, &result);
   return answered != 0 ? 1 : 0;
 }
 

@@ -67,9 +67,9 @@ Failure OpenKey(const wchar_t* path, REGSAM access, Key& key, bool& exists) {
 
 Failure WriteText(const wchar_t* path, std::string_view name, const std::string& value) {
   Key key;
-  LSTATUS status = CallAdvapi32<decltype(&::RegCreateKeyExW)>(
-      "RegCreateKeyExW", HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-      key.Out(), nullptr);
+  LSTATUS status = CallAdvapi32<decltype(&::RegCreateKeyExW)>("RegCreateKeyExW", HKEY_CURRENT_USER,
+                                                              path, 0, nullptr, 0, KEY_SET_VALUE,
+                                                              nullptr, key.Out(), nullptr);
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
   const std::wstring wideName = Wide(name);
   const std::wstring data = Wide(value);
@@ -91,9 +91,8 @@ Failure ReadValues(HKEY key, SavedKey& values) {
   std::vector<wchar_t> name(longestName + 1);
   for (DWORD index = 0; index < count; ++index) {
     DWORD nameLength = longestName + 1;
-    status = CallAdvapi32<decltype(&::RegEnumValueW)>("RegEnumValueW", key, index, name.data(),
-                                                      &nameLength, nullptr, nullptr, nullptr,
-                                                      nullptr);
+    status = CallAdvapi32<decltype(&::RegEnumValueW)>(
+        "RegEnumValueW", key, index, name.data(), &nameLength, nullptr, nullptr, nullptr, nullptr);
     if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
     const std::wstring wideName(name.data(), nameLength);
     std::optional<std::string> text;
@@ -123,8 +122,8 @@ Failure WindowsSettingsStore::RemoveStoredValue(UserItem item) {
   bool exists = false;
   const Failure failure = OpenKey(kInternationalKey, KEY_SET_VALUE, key, exists);
   if (!failure.empty() || !exists) return failure;
-  const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteValueW)>(
-      "RegDeleteValueW", key.Get(), Wide(ValueName(item)).c_str());
+  const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteValueW)>("RegDeleteValueW", key.Get(),
+                                                                    Wide(ValueName(item)).c_str());
   if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
   return SystemErrorText(static_cast<DWORD>(status));
 }

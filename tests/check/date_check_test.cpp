@@ -26,7 +26,9 @@ TEST_F(DateCheck, AcceptsExactlyTheYearFirstSlashFormats) {
   } kCases[] = {
       {"yyyy/MM/dd", '/', kNoEra, 9, false, true, 42736},
       {"yyyy/M/d", '/', kNoEra, 9, false, true, 42736},
-      {"yyyy\xA6\x7EM\xA4\xEB" "d\xA4\xE9", '/', kNoEra, 4, false, true, 42736},  // yyyy年M月d日
+      {"yyyy\xA6\x7EM\xA4\xEB"
+       "d\xA4\xE9",
+       '/', kNoEra, 4, false, true, 42736},  // yyyy年M月d日
       {"yy/MM/dd", '/', kNoEra, 9, false, true, 42736},
       {"yyyy-MM-dd", '-', kNoEra, 9, false, false, 0},
       {"yyyy/MM/dd", '-', kNoEra, 9, false, false, 0},

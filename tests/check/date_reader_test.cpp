@@ -55,53 +55,53 @@ TEST_F(DateReader, ReadsTheFieldsInThePatternsOrder) {
 
 TEST_F(DateReader, PassesOverSpacesButNotTabs) {
   ExpectReads(records_, {
-      {"  2017 / 1 / 1  ", kFirstJanuary2017},
-      {"\t2017/01/01", std::nullopt},
-      {"2017/\t01/01", std::nullopt},
-      {"2017/01/01\t", std::nullopt},
-  });
+                            {"  2017 / 1 / 1  ", kFirstJanuary2017},
+                            {"\t2017/01/01", std::nullopt},
+                            {"2017/\t01/01", std::nullopt},
+                            {"2017/01/01\t", std::nullopt},
+                        });
 }
 
 TEST_F(DateReader, TakesOneSeparatorAfterTheDateAndStopsNumbersAt1000) {
   ExpectReads(records_, {
-      {"2017/01/01/", kFirstJanuary2017},
-      {"2017/01/01//", std::nullopt},
-      {"02017/01/01", kFirstJanuary2017},
-      {"20170/1/1", std::nullopt},
-      {"10000/1/1", std::nullopt},
-      {"2017-01-01", std::nullopt},
-      {"2017/", std::nullopt},
-      {"2017/1/", std::nullopt},
-  });
+                            {"2017/01/01/", kFirstJanuary2017},
+                            {"2017/01/01//", std::nullopt},
+                            {"02017/01/01", kFirstJanuary2017},
+                            {"20170/1/1", std::nullopt},
+                            {"10000/1/1", std::nullopt},
+                            {"2017-01-01", std::nullopt},
+                            {"2017/", std::nullopt},
+                            {"2017/1/", std::nullopt},
+                        });
 }
 
 TEST_F(DateReader, PlacesTwoDigitYearsInTheWindow) {
   ExpectReads(records_, {
-      {"0017/1/1", -687749},  // four digits: the year 17 itself
-      {"17/1/1", kFirstJanuary2017},
-      {"74/1/1", 27030},  // 1974: the window starts in 1974
-      {"73/1/1", 63190},  // 2073
-      {"0/1/1", 36526},   // one digit: 1900 is below 1974, so 2000
-      {"0000/1/1", std::nullopt},
-  });
+                            {"0017/1/1", -687749},  // four digits: the year 17 itself
+                            {"17/1/1", kFirstJanuary2017},
+                            {"74/1/1", 27030},  // 1974: the window starts in 1974
+                            {"73/1/1", 63190},  // 2073
+                            {"0/1/1", 36526},   // one digit: 1900 is below 1974, so 2000
+                            {"0000/1/1", std::nullopt},
+                        });
   records_.RegionalSettings.TwoDigitYearWindow = 0;
   ExpectReads(records_, {{"17/1/1", kFirstJanuary2017}, {"99/1/1", 72686}, {"74/1/1", 63555}});
 }
 
 TEST_F(DateReader, ChecksTheCalendar) {
   ExpectReads(records_, {
-      {"2016/02/29", 42429},
-      {"2000/02/29", 36585},
-      {"2017/02/29", std::nullopt},
-      {"1900/02/29", std::nullopt},
-      {"2017/04/31", std::nullopt},
-      {"2017/13/1", std::nullopt},
-      {"2017/0/1", std::nullopt},
-      {"2017/1/0", std::nullopt},
-      {"9999/12/31", 2958465},
-      {"0001/01/01", -693593},
-      {"1899/12/30", 0},
-  });
+                            {"2016/02/29", 42429},
+                            {"2000/02/29", 36585},
+                            {"2017/02/29", std::nullopt},
+                            {"1900/02/29", std::nullopt},
+                            {"2017/04/31", std::nullopt},
+                            {"2017/13/1", std::nullopt},
+                            {"2017/0/1", std::nullopt},
+                            {"2017/1/0", std::nullopt},
+                            {"9999/12/31", 2958465},
+                            {"0001/01/01", -693593},
+                            {"1899/12/30", 0},
+                        });
 }
 
 TEST_F(DateReader, TakesTheCurrentYearForTwoNumbers) {
@@ -114,50 +114,51 @@ TEST_F(DateReader, TakesTheCurrentYearForTwoNumbers) {
 }
 
 TEST_F(DateReader, ReadsATimeAlone) {
-  ExpectReads(records_, {
-      {"0", 0.0},
-      {"12", 0.5},
-      {"23", 23 * 3'600'000 / kMsPerDay},
-      {"10:30", 0.4375},
-      {"10:30:15.250", 37'815'250 / kMsPerDay},
-      {"10.5", 36'000'005 / kMsPerDay},  // the milliseconds are taken as written
-      {"10:30.5", 37'800'005 / kMsPerDay},
-      {"24:00", std::nullopt},
-      {"10:60", std::nullopt},
-      {"10:", std::nullopt},
-      {"10:30:15:20", std::nullopt},
-      {"10:30:15.1000", std::nullopt},
-      {"", std::nullopt},
-      {"   ", std::nullopt},
-  });
+  ExpectReads(records_,
+              {
+                  {"0", 0.0},
+                  {"12", 0.5},
+                  {"23", 23 * 3'600'000 / kMsPerDay},
+                  {"10:30", 0.4375},
+                  {"10:30:15.250", 37'815'250 / kMsPerDay},
+                  {"10.5", 36'000'005 / kMsPerDay},  // the milliseconds are taken as written
+                  {"10:30.5", 37'800'005 / kMsPerDay},
+                  {"24:00", std::nullopt},
+                  {"10:60", std::nullopt},
+                  {"10:", std::nullopt},
+                  {"10:30:15:20", std::nullopt},
+                  {"10:30:15.1000", std::nullopt},
+                  {"", std::nullopt},
+                  {"   ", std::nullopt},
+              });
 }
 
 TEST_F(DateReader, ReadsMarksForBeforeAndAfterNoon) {
   const DateValue kHalfPastTen = 22.5 / 24;
   ExpectReads(records_, {
-      {"10:30 PM", kHalfPastTen},
-      {"PM 10:30", kHalfPastTen},
-      {"10:30 pm", kHalfPastTen},
-      {"10:30" + kPmText, kHalfPastTen},
-      {kPmText + " 10:30", kHalfPastTen},
-      {kAmText + "10:30", 10.5 / 24},
-      {"12:00 AM", 0.0},
-      {"12:00 PM", 0.5},
-      {"0:30 PM", std::nullopt},
-      {"13:00 PM", std::nullopt},
-      {"AM 10 PM", std::nullopt},  // the second mark is not read
-  });
+                            {"10:30 PM", kHalfPastTen},
+                            {"PM 10:30", kHalfPastTen},
+                            {"10:30 pm", kHalfPastTen},
+                            {"10:30" + kPmText, kHalfPastTen},
+                            {kPmText + " 10:30", kHalfPastTen},
+                            {kAmText + "10:30", 10.5 / 24},
+                            {"12:00 AM", 0.0},
+                            {"12:00 PM", 0.5},
+                            {"0:30 PM", std::nullopt},
+                            {"13:00 PM", std::nullopt},
+                            {"AM 10 PM", std::nullopt},  // the second mark is not read
+                        });
 }
 
 TEST_F(DateReader, ReadsADateWithATime) {
   ExpectReads(records_, {
-      {"2017/01/01 10:30", 42736.4375},
-      {"1899/12/29 06:00", -1.25},
-      {"2017/01/01 10:30 later", 42736.4375},
-      {"10:30 later", std::nullopt},
-      {"2017/01/01 later", std::nullopt},
-      {"2017/01/01 PM 1:00", kFirstJanuary2017 + 13.0 / 24},
-  });
+                            {"2017/01/01 10:30", 42736.4375},
+                            {"1899/12/29 06:00", -1.25},
+                            {"2017/01/01 10:30 later", 42736.4375},
+                            {"10:30 later", std::nullopt},
+                            {"2017/01/01 later", std::nullopt},
+                            {"2017/01/01 PM 1:00", kFirstJanuary2017 + 13.0 / 24},
+                        });
 }
 
 TEST_F(DateReader, TextToDateTimeRaisesWithTheTextInTheMessage) {
@@ -175,7 +176,8 @@ TEST_F(DateReader, TextToDateTimeRaisesWithTheTextInTheMessage) {
 
 TEST_F(DateReader, ASpaceAsDateSeparatorReadsOnlyTimes) {
   records_.RegionalSettings.DateSep = ' ';
-  ExpectReads(records_, {{"2017 01 01", std::nullopt}, {"2017/01/01", std::nullopt}, {"10:30", 0.4375}});
+  ExpectReads(records_,
+              {{"2017 01 01", std::nullopt}, {"2017/01/01", std::nullopt}, {"10:30", 0.4375}});
 }
 
 TEST_F(DateReader, TakesTheTextBeforeTheDigitsAsAnEraNameUnderAPatternBeginningWithG) {
@@ -183,14 +185,15 @@ TEST_F(DateReader, TakesTheTextBeforeTheDigitsAsAnEraNameUnderAPatternBeginningW
   const std::string heisei = "\xA5\xAD\xA6\xA8";  // 平成
   records_.RegionalSettings.EraTable[0] = {"Showa", 1926};
   records_.RegionalSettings.EraTable[1] = {"xx" + heisei, 1989};
-  ExpectReads(records_, {
-      {"2017/01/01", kFirstJanuary2017},
-      {"AD 2017/01/01", kFirstJanuary2017},  // no era holds "AD": offset 0
-      {heisei + "29/01/01", kFirstJanuary2017},
-      {" \t" + heisei + " 29/01/01", kFirstJanuary2017},
-      {"Sho 92/1/1", kFirstJanuary2017},
-      {"Showa 2017/01/01", 745827},  // 3942: the offset applies to four digits too
-  });
+  ExpectReads(records_,
+              {
+                  {"2017/01/01", kFirstJanuary2017},
+                  {"AD 2017/01/01", kFirstJanuary2017},  // no era holds "AD": offset 0
+                  {heisei + "29/01/01", kFirstJanuary2017},
+                  {" \t" + heisei + " 29/01/01", kFirstJanuary2017},
+                  {"Sho 92/1/1", kFirstJanuary2017},
+                  {"Showa 2017/01/01", 745827},  // 3942: the offset applies to four digits too
+              });
 }
 
 TEST_F(DateReader, AddsTheFirstErasOffsetUnderAPatternHoldingE) {
@@ -207,8 +210,10 @@ TEST_F(DateReader, AppliesTheKoreanEraRule) {
   records_.SystemLocale.PrimaryLanguage = 18;
   records_.RegionalSettings.DatePattern = "eeee/MM/dd";
   records_.RegionalSettings.EraTable[0] = {"K", 2333};
-  ExpectReads(records_, {{"4350/1/1", kFirstJanuary2017}, {"50/1/1", kFirstJanuary2017},
-               {"0050/1/1", kFirstJanuary2017}, {"2017/1/1", std::nullopt}});
+  ExpectReads(records_, {{"4350/1/1", kFirstJanuary2017},
+                         {"50/1/1", kFirstJanuary2017},
+                         {"0050/1/1", kFirstJanuary2017},
+                         {"2017/1/1", std::nullopt}});
 }
 
 TEST_F(DateReader, WeekdayRuleCarriesTheCursorToATimeWithAMark) {
@@ -216,13 +221,14 @@ TEST_F(DateReader, WeekdayRuleCarriesTheCursorToATimeWithAMark) {
   records_.RegionalSettings.DatePattern = "yyyy/M/d ddd";
   records_.RegionalSettings.TimePattern = "h:mm";
   const std::string sunday = "\xAC\x50\xB4\xC1\xA4\xE9";  // 星期日
-  ExpectReads(records_, {
-      {"2017/1/1", kFirstJanuary2017},
-      {"2017/1/1 " + sunday + " " + kAmText + " 10:30", kFirstJanuary2017 + 0.4375},
-      {"2017/1/1 " + sunday + " " + kPmText + "1:00", kFirstJanuary2017 + 13.0 / 24},
-      {"2017/1/1 " + sunday + " 10:30", kFirstJanuary2017},
-      {"2017/1/1 10:30", kFirstJanuary2017},
-  });
+  ExpectReads(records_,
+              {
+                  {"2017/1/1", kFirstJanuary2017},
+                  {"2017/1/1 " + sunday + " " + kAmText + " 10:30", kFirstJanuary2017 + 0.4375},
+                  {"2017/1/1 " + sunday + " " + kPmText + "1:00", kFirstJanuary2017 + 13.0 / 24},
+                  {"2017/1/1 " + sunday + " 10:30", kFirstJanuary2017},
+                  {"2017/1/1 10:30", kFirstJanuary2017},
+              });
   records_.RegionalSettings.TimePattern = "0h:mm";  // begins with a digit: skip to the next digit
   ExpectReads(records_, {{"2017/1/1 " + sunday + " 10:30", kFirstJanuary2017 + 0.4375}});
   records_.RegionalSettings.TimePattern = "h:mm";
@@ -236,7 +242,9 @@ TEST_F(DateReader, NeverTakesASecondByteForADigitOrAnE) {
   UseCodePage950();
   records_.RegionalSettings.DatePattern = "g\xA4\x65 yyyy/M/d";  // second byte 65 is "e"
   records_.RegionalSettings.EraTable[0] = {"\xA4\x31", 1989};    // second byte 31 is "1"
-  ExpectReads(records_, {{"\xA4\x31" "29/1/1", kFirstJanuary2017}});
+  ExpectReads(records_, {{"\xA4\x31"
+                          "29/1/1",
+                          kFirstJanuary2017}});
   records_.RegionalSettings.DatePattern = "\xA4\x65yy/M/d";  // no e at a character boundary
   ExpectReads(records_, {{"2017/1/1", kFirstJanuary2017}});
   records_.SystemLocale.DbcsEnabled = false;

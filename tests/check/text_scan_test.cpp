@@ -17,9 +17,8 @@ TEST_F(TextScan, ReadNumberStopsOnceTheValueReaches1000) {
     std::uint8_t digits;
     Cursor after;
   } kCases[] = {
-      {"2017", 2017, 4, 4},   {"20170", 2017, 4, 4}, {"00002017", 2017, 8, 8},
-      {"99999", 9999, 4, 4},  {"10000", 1000, 4, 4}, {"01", 1, 2, 2},
-      {"  7/", 7, 1, 3},
+      {"2017", 2017, 4, 4},  {"20170", 2017, 4, 4}, {"00002017", 2017, 8, 8}, {"99999", 9999, 4, 4},
+      {"10000", 1000, 4, 4}, {"01", 1, 2, 2},       {"  7/", 7, 1, 3},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -104,7 +103,10 @@ TEST_F(TextScan, SkipToDigitStepsOverDoubleByteCharactersWhole) {
 TEST_F(TextScan, SkipToDigitPassesANulInTheLeadByteSet) {
   UseCodePage950();
   records_.LeadByteSet.set(0);  // an odd code page range starting at 00
-  const std::string text("x\0" "a7", 4);
+  const std::string text(
+      "x\0"
+      "a7",
+      4);
   Cursor pos = 0;
   SkipToDigit(records_, text, pos);
   EXPECT_EQ(pos, 3u);

@@ -44,20 +44,34 @@ ReadingCase ParseReadingCase(std::string_view lines) {
 
   ForEachCaseLine(lines, [&](std::string_view key, std::string_view raw) {
     const std::string value = Unescape(raw);
-    if (key == "pattern") s.DatePattern = value;
-    else if (key == "datesep") s.DateSep = FirstByte(value);
-    else if (key == "timesep") s.TimeSep = FirstByte(value);
-    else if (key == "decimalsep") s.DecimalSep = FirstByte(value);
-    else if (key == "am") s.AmText = value;
-    else if (key == "pm") s.PmText = value;
-    else if (key == "timepattern") s.TimePattern = value;
-    else if (key == "window") ParseNumber(value, s.TwoDigitYearWindow);
-    else if (key == "year") ParseNumber(value, c.year, 1601, 30827);  // what GetLocalTime can give
-    else if (key == "language") ParseNumber(value, locale.PrimaryLanguage, 0, 1023);
-    else if (key == "dbcs") locale.DbcsEnabled = value == "1";
-    else if (key == "leadbytes") AddLeadBytes(value, c.records.LeadByteSet);
-    else if (key == "era") AddEra(raw, s, eras);
-    else if (key == "text") c.text = value;
+    if (key == "pattern")
+      s.DatePattern = value;
+    else if (key == "datesep")
+      s.DateSep = FirstByte(value);
+    else if (key == "timesep")
+      s.TimeSep = FirstByte(value);
+    else if (key == "decimalsep")
+      s.DecimalSep = FirstByte(value);
+    else if (key == "am")
+      s.AmText = value;
+    else if (key == "pm")
+      s.PmText = value;
+    else if (key == "timepattern")
+      s.TimePattern = value;
+    else if (key == "window")
+      ParseNumber(value, s.TwoDigitYearWindow);
+    else if (key == "year")
+      ParseNumber(value, c.year, 1601, 30827);  // what GetLocalTime can give
+    else if (key == "language")
+      ParseNumber(value, locale.PrimaryLanguage, 0, 1023);
+    else if (key == "dbcs")
+      locale.DbcsEnabled = value == "1";
+    else if (key == "leadbytes")
+      AddLeadBytes(value, c.records.LeadByteSet);
+    else if (key == "era")
+      AddEra(raw, s, eras);
+    else if (key == "text")
+      c.text = value;
   });
   return c;
 }

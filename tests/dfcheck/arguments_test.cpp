@@ -45,10 +45,21 @@ TEST(Arguments, TakesEachActionWithItsOptions) {
 
 TEST(Arguments, RefusesUnknownRepeatedAndConflictingArguments) {
   const std::vector<std::string> kCases[] = {
-      {"--fixx"}, {"fix"},  {"-fix"},           {"--FIX"},          {""},
-      {"/h"},     {"--fix", "--fix"},           {"--fix", "--undo"}, {"--dry-run", "--undo"},
-      {"--help", "--fix"},  {"--version", "--json"}, {"/?", "--help"}, {"--json", "--json"},
-      {"--help", "--strict"}, {"--strict", "--strict"},
+      {"--fixx"},
+      {"fix"},
+      {"-fix"},
+      {"--FIX"},
+      {""},
+      {"/h"},
+      {"--fix", "--fix"},
+      {"--fix", "--undo"},
+      {"--dry-run", "--undo"},
+      {"--help", "--fix"},
+      {"--version", "--json"},
+      {"/?", "--help"},
+      {"--json", "--json"},
+      {"--help", "--strict"},
+      {"--strict", "--strict"},
   };
   for (const auto& args : kCases) {
     std::string trace;

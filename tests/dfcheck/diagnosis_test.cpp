@@ -30,10 +30,10 @@ struct Row {
 const UserLocale kEnglishUk{"en-GB", 0x0809, 1252, {}, "dd/MM/yyyy", "/", 1, 0, {}, {}};
 const UserLocale kFrench{"fr-FR", 0x040C, 1252, {}, "dd/MM/yyyy", "/", 1, 0, {}, {}};
 const UserLocale kGerman{"de-DE", 0x0407, 1252, {}, "d.M.yyyy", ".", 1, 0, {}, {}};
-const UserLocale kChineseChina{"zh-CN", 0x0804, 936, {{0x81, 0xFE}}, "yyyy/M/d", "/", 1, 4,
-                               {"\xC3\xF1\xB9\xFA"}, {"1912"}};  // 民国
-const UserLocale kJapanese{"ja-JP", 0x0411, 932, {{0x81, 0x9F}, {0xE0, 0xFC}}, "yyyy/M/d", "/",
-                           1, 3, {"\x97\xDF\x98\x61"}, {"2019"}};  // 令和
+const UserLocale kChineseChina{"zh-CN", 0x0804, 936, {{0x81, 0xFE}},       "yyyy/M/d",
+                               "/",     1,      4,   {"\xC3\xF1\xB9\xFA"}, {"1912"}};  // 民国
+const UserLocale kJapanese{"ja-JP", 0x0411, 932, {{0x81, 0x9F}, {0xE0, 0xFC}}, "yyyy/M/d",
+                           "/",     1,      3,   {"\x97\xDF\x98\x61"},         {"2019"}};  // 令和
 const UserLocale kHungarian{"hu-HU", 0x040E, 1250, {}, "yyyy. MM. dd.", ". ", 1, 0, {}, {}};
 // A right-to-left mark (0xFE in code page 1256) before each slash.
 const UserLocale kArabic{"ar-SA", 0x0401, 1256, {}, "d\xFE/M\xFE/yyyy", "\xFE/", 23, 1, {}, {}};
@@ -53,8 +53,8 @@ const Row kRows[] = {
     // Custom formats: the widths stay the user's.
     {WithFormat(kEnglishUs, "yyyy-MM-dd", "-", 1), DialogKind::Error, kSeparator, "yyyy/MM/dd",
      std::nullopt},
-    {WithFormat(kEnglishUs, "dd-MM-yy", "-", 1), DialogKind::Error, kSeparator | kOrder,
-     "yy/MM/dd", std::nullopt},
+    {WithFormat(kEnglishUs, "dd-MM-yy", "-", 1), DialogKind::Error, kSeparator | kOrder, "yy/MM/dd",
+     std::nullopt},
     {WithFormat(kEnglishUs, "MM/dd/yy", "/", 1), DialogKind::Error, kOrder, "yy/MM/dd",
      std::nullopt},
     {WithFormat(kEnglishUs, "ddd yyyy/M/d", "/", 1), DialogKind::Error, kOrder, "yyyy/M/d",
@@ -70,8 +70,7 @@ const Row kRows[] = {
      std::nullopt},
     // Era calendars.
     {WithFormat(kKorean, "yyyy. M. d.", ". ", 5), DialogKind::Error, kCalendar, std::nullopt, 1},
-    {WithFormat(kKorean, "M/d/yyyy", "/", 5), DialogKind::Error, kOrder | kCalendar, "yyyy/M/d",
-     1},
+    {WithFormat(kKorean, "M/d/yyyy", "/", 5), DialogKind::Error, kOrder | kCalendar, "yyyy/M/d", 1},
     {WithFormat(kJapanese, "gg y/M/d", "/", 3), DialogKind::Information, 0, std::nullopt,
      std::nullopt},
     {WithFormat(kJapanese, "yyyy/MM/dd", "/", 3), DialogKind::Information, 0, std::nullopt,
@@ -149,8 +148,8 @@ TEST(Diagnosis, StrictlyTheTextMustReadAsItsOwnDay) {
       {kChineseTaiwan, kOwnDay, 0, 0, std::nullopt, std::nullopt},
       {WithFormat(kChineseTaiwan, "yyyy/M/d", "/", 4), CivilDate{3928, 1, 1}, 0, kCalendar,
        std::nullopt, 1},
-      {WithFormat(kJapanese, "yyyy/M/d", "/", 3), CivilDate{4035, 1, 1}, 0, kCalendar,
-       std::nullopt, 1},
+      {WithFormat(kJapanese, "yyyy/M/d", "/", 3), CivilDate{4035, 1, 1}, 0, kCalendar, std::nullopt,
+       1},
       {WithFormat(kJapanese, "gg y/M/d", "/", 3), kOwnDay, 0, 0, std::nullopt, std::nullopt},
       // The user's own era pattern, under the Gregorian calendar.
       {WithFormat(kChineseTaiwan, "eeee/MM/dd", "/", 1), CivilDate{3928, 1, 1}, 0, kOrder,

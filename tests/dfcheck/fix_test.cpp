@@ -286,9 +286,10 @@ TEST_F(FixTest, AnUndoThatCannotRemoveTheCopyPutsBackWhatItChanged) {
   host_.removeSavedFails = true;
   const dfcheck::Output output = RunWith({"--undo"});
   EXPECT_EQ(output.exitCode, 2);
-  EXPECT_TRUE(Contains(output.err, "could not remove the saved copy under "
-                                   "HKCU\\Software\\DateFormatCheck: Access is denied (error 5). "
-                                   "The values that the undo had changed are back as they were"))
+  EXPECT_TRUE(Contains(output.err,
+                       "could not remove the saved copy under "
+                       "HKCU\\Software\\DateFormatCheck: Access is denied (error 5). "
+                       "The values that the undo had changed are back as they were"))
       << output.err;
   EXPECT_EQ(host_.stored, fixed);
   EXPECT_EQ(host_.saved.values, copy.values);

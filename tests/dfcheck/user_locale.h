@@ -49,10 +49,11 @@ inline TRegionalRecords LoadUserLocale(FakeLocale& fake, const UserLocale& local
 
 // The defaults of the real locales, as Wine 8 gives them.
 inline const UserLocale kEnglishUs{"en-US", 0x0409, 1252, {}, "M/d/yyyy", "/", 1, 0, {}, {}};
-inline const UserLocale kChineseTaiwan{"zh-TW", 0x0404, 950, {{0x81, 0xFE}}, "yyyy/M/d", "/",
-                                       1, 4, {"\xA5\xC1\xB0\xEA"}, {"1912"}};  // 民國
-inline const UserLocale kKorean{"ko-KR", 0x0412, 949, {{0x81, 0xFE}}, "yyyy. M. d.", ". ",
-                                1, 5, {""}, {"2333"}};
+inline const UserLocale kChineseTaiwan{
+    "zh-TW", 0x0404, 950, {{0x81, 0xFE}},       "yyyy/M/d",
+    "/",     1,      4,   {"\xA5\xC1\xB0\xEA"}, {"1912"}};  // 民國
+inline const UserLocale kKorean{"ko-KR", 0x0412, 949, {{0x81, 0xFE}}, "yyyy. M. d.",
+                                ". ",    1,      5,   {""},           {"2333"}};
 
 // The locale with another short date, separator and calendar type.
 inline UserLocale WithFormat(UserLocale locale, std::string shortDate, std::string dateSep,

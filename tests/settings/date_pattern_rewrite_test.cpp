@@ -52,8 +52,12 @@ TEST_F(DatePatternRewrite, LeavesDoubleByteCharactersWhole) {
     const char* calendarType;
     std::string pattern, expected;
   } kCases[] = {
-      {"4", "\xA4gyyyy\xA4y", "\xA4g" "eeee\xA4y"},
-      {"4", "\xA4gg", "\xA4g" "g"},
+      {"4", "\xA4gyyyy\xA4y",
+       "\xA4g"
+       "eeee\xA4y"},
+      {"4", "\xA4gg",
+       "\xA4g"
+       "g"},
       {"4", "yyyy\xA4", "eeee\xA4"},  // a lead byte at the end stands alone
       {"1", "gg\xA4gyyyy\xA4G", "\xA4gyyyy\xA4G"},
       {"1", "\xA4", "\xA4"},

@@ -57,8 +57,8 @@ TEST_F(EraTable, ReadsEachEraCalendarAndLeavesTheTableForAnyOther) {
     std::optional<std::string> optionalCalendar;
     bool loads;
   } kCases[] = {
-      {"3", true},  {"4", true},  {"5", true},  {"0x4", true},     {"1", false},
-      {"2", false}, {"6", false}, {"", false},  {std::nullopt, false}, {"4 ", false},
+      {"3", true},  {"4", true},  {"5", true}, {"0x4", true},         {"1", false},
+      {"2", false}, {"6", false}, {"", false}, {std::nullopt, false}, {"4 ", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.optionalCalendar.value_or("unanswered"));

@@ -15,7 +15,7 @@ TEST_F(LocaleFacts, TakesTheLocaleAndLanguageFromTheThread) {
     std::int32_t language;
   } kCases[] = {
       {0x0404, 0x0404, 4},
-      {0x0C04, 0x0C04, 4},          // sublanguage bits dropped
+      {0x0C04, 0x0C04, 4},  // sublanguage bits dropped
       {0x0411, 0x0411, 17},
       {0x0000, 0x0409, 9},          // none: English, United States
       {0x00010000, 0x00010000, 9},  // a sort id with no language part
@@ -60,8 +60,15 @@ TEST_F(LocaleFacts, OtherLanguagesTakeTheirCodePageAndScriptDirection) {
     std::vector<std::pair<int, int>> leadBytes;
   } kCases[] = {
       {"Chinese", 0x0404, 950, Ranges{{0x81, 0xFE}}, false, false, true, false, {{0x81, 0xFE}}},
-      {"double-byte wins over right-to-left", 0x0404, 950, Ranges{{0x81, 0xFE}}, true, false, true,
-       false, {{0x81, 0xFE}}},
+      {"double-byte wins over right-to-left",
+       0x0404,
+       950,
+       Ranges{{0x81, 0xFE}},
+       true,
+       false,
+       true,
+       false,
+       {{0x81, 0xFE}}},
       {"Greek", 0x0408, 1253, Ranges{}, false, false, false, false, {}},
       {"Arabic", 0x0401, 1256, Ranges{}, true, false, false, true, {}},
       {"Hebrew, types unknown", 0x040D, 1255, Ranges{}, true, true, false, false, {}},
@@ -121,9 +128,9 @@ TEST(IsWesternLanguage, HoldsForTheTwelveWesternLanguagesAlone) {
     std::int32_t language;
     bool western;
   } kCases[] = {
-      {0, true},   {6, true},   {7, true},   {9, true},   {10, true},   {11, true},
-      {12, true},  {16, true},  {19, true},  {20, true},  {22, true},   {29, true},
-      {1, false},  {4, false},  {8, false},  {13, false}, {17, false},  {18, false},
+      {0, true},   {6, true},   {7, true},   {9, true},   {10, true},    {11, true},
+      {12, true},  {16, true},  {19, true},  {20, true},  {22, true},    {29, true},
+      {1, false},  {4, false},  {8, false},  {13, false}, {17, false},   {18, false},
       {25, false}, {31, false}, {32, false}, {41, false}, {1023, false}, {-1, false},
   };
   for (const auto& c : kCases) {

@@ -35,18 +35,54 @@ std::vector<TEraEntry> OneEra(const std::string& name, std::int32_t offset) {
 }
 
 const LocaleRecords kLocales[] = {
-    {0x0409, "en-US", 9, {}, "M/d/yyyy", '/', "AM", "PM", "h:mm AMPM",
-     std::vector<TEraEntry>(kEraTableSize), DialogKind::Error},
+    {0x0409,
+     "en-US",
+     9,
+     {},
+     "M/d/yyyy",
+     '/',
+     "AM",
+     "PM",
+     "h:mm AMPM",
+     std::vector<TEraEntry>(kEraTableSize),
+     DialogKind::Error},
     // 上午, 下午 and the era 民國 in code page 950.
-    {0x0404, "zh-TW", 4, {{0x81, 0xFE}}, "yyyy/M/d", '/', "\xA4\x57\xA4\xC8", "\xA4\x55\xA4\xC8",
-     "AMPM h:mm", OneEra("\xA5\xC1\xB0\xEA", 1912), DialogKind::Information},
+    {0x0404,
+     "zh-TW",
+     4,
+     {{0x81, 0xFE}},
+     "yyyy/M/d",
+     '/',
+     "\xA4\x57\xA4\xC8",
+     "\xA4\x55\xA4\xC8",
+     "AMPM h:mm",
+     OneEra("\xA5\xC1\xB0\xEA", 1912),
+     DialogKind::Information},
     // 午前, 午後 and the era 令和 in code page 932.
-    {0x0411, "ja-JP", 17, {{0x81, 0x9F}, {0xE0, 0xFC}}, "yyyy/M/d", '/', "\x8C\xDF\x91\x4F",
-     "\x8C\xDF\x8C\xE3", "h:mm", OneEra("\x97\xDF\x98\x61", 2019), DialogKind::Information},
+    {0x0411,
+     "ja-JP",
+     17,
+     {{0x81, 0x9F}, {0xE0, 0xFC}},
+     "yyyy/M/d",
+     '/',
+     "\x8C\xDF\x91\x4F",
+     "\x8C\xDF\x8C\xE3",
+     "h:mm",
+     OneEra("\x97\xDF\x98\x61", 2019),
+     DialogKind::Information},
     // The separator ". " does not fit a character: "/" stands in, so the
     // year-first pattern reads the slashes.
-    {0x0412, "ko-KR", 18, {{0x81, 0xFE}}, "yyyy. M. d.", '/', "AM", "PM", "AMPM h:mm",
-     OneEra("", 2333), DialogKind::Information},
+    {0x0412,
+     "ko-KR",
+     18,
+     {{0x81, 0xFE}},
+     "yyyy. M. d.",
+     '/',
+     "AM",
+     "PM",
+     "AMPM h:mm",
+     OneEra("", 2333),
+     DialogKind::Information},
 };
 
 TEST(RealLocale, LoadsTheRecordsOfTheUsersLocale) {
@@ -58,7 +94,7 @@ TEST(RealLocale, LoadsTheRecordsOfTheUsersLocale) {
   SCOPED_TRACE(expected->name);
 
   const std::pair<const char*, void (*)()> kLoads[] = {{"load", LoadRegionalSettings},
-                                                      {"reload", ReloadRegionalSettings}};
+                                                       {"reload", ReloadRegionalSettings}};
   for (const auto& [name, load] : kLoads) {
     SCOPED_TRACE(name);
     load();

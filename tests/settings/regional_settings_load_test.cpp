@@ -43,8 +43,7 @@ TEST_F(Load, TakesEveryFallBackWhenNothingIsAnsweredOrFits) {
            {locale_item::kDecimalSep, locale_item::kDateSep, locale_item::kTimeSep,
             locale_item::kShortDate, locale_item::kHourLeadingZero, locale_item::kClock,
             locale_item::kAmText, locale_item::kPmText, locale_item::kAnsiCodePage,
-            locale_item::kMarkPosition, locale_item::kCalendarType,
-            locale_item::kOptionalCalendar})
+            locale_item::kMarkPosition, locale_item::kCalendarType, locale_item::kOptionalCalendar})
         locale.Answer(item, *c.everyItem);
     }
     const TRegionalRecords records = LoadRegionalRecords(locale);
@@ -198,15 +197,17 @@ TEST_F(Load, ReloadMakesOnlyTheCallsTheUsedSettingsNeed) {
         locale_item::kDateSep, locale_item::kCalendarType, locale_item::kShortDate,
         locale_item::kTimeSep, locale_item::kAmText, locale_item::kPmText,
         locale_item::kHourLeadingZero, locale_item::kClock, locale_item::kMarkPosition},
-       {{"SetThreadLocale", 1}, {"GetThreadLocale", 4}, {"GetLocaleInfoA", 12},
-        {"GetCPInfo", 1}, {"EnumCalendarInfoA", 2}},
+       {{"SetThreadLocale", 1},
+        {"GetThreadLocale", 4},
+        {"GetLocaleInfoA", 12},
+        {"GetCPInfo", 1},
+        {"EnumCalendarInfoA", 2}},
        20},
       {"en-US",
        FillEnglish,
        {locale_item::kDecimalSep, locale_item::kDateSep, locale_item::kCalendarType,
-        locale_item::kShortDate, locale_item::kTimeSep, locale_item::kAmText,
-        locale_item::kPmText, locale_item::kHourLeadingZero, locale_item::kClock,
-        locale_item::kMarkPosition},
+        locale_item::kShortDate, locale_item::kTimeSep, locale_item::kAmText, locale_item::kPmText,
+        locale_item::kHourLeadingZero, locale_item::kClock, locale_item::kMarkPosition},
        {{"SetThreadLocale", 1}, {"GetThreadLocale", 3}, {"GetLocaleInfoA", 10}},
        14},
   };
@@ -223,7 +224,8 @@ TEST_F(Load, ReloadMakesOnlyTheCallsTheUsedSettingsNeed) {
     std::sort(asked.begin(), asked.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(asked, expected);
-    for (const auto& [function, count] : c.calls) EXPECT_EQ(locale_.CallsTo(function), count) << function;
+    for (const auto& [function, count] : c.calls)
+      EXPECT_EQ(locale_.CallsTo(function), count) << function;
     EXPECT_EQ(locale_.Calls(), c.total);
   }
 }
@@ -239,15 +241,13 @@ TEST_F(Load, GivesTheCheckTheOutcomeTheUserFormatCallsFor) {
     DialogKind kind;
   } kCases[] = {
       {"zh-TW as it comes", FillTaiwan, "yyyy/M/d", "/", "1", DialogKind::Information},
-      {"zh-TW in the Taiwan calendar", FillTaiwan, "yyyy/M/d", "/", "4",
-       DialogKind::Information},
+      {"zh-TW in the Taiwan calendar", FillTaiwan, "yyyy/M/d", "/", "4", DialogKind::Information},
       {"en-US as it comes", FillEnglish, "M/d/yyyy", "/", "1", DialogKind::Error},
-      {"en-US year first", FillEnglish, "yyyy/MM/dd", "/", "1",
-       DialogKind::Information},
+      {"en-US year first", FillEnglish, "yyyy/MM/dd", "/", "1", DialogKind::Information},
       {"day first", FillEnglish, "dd/MM/yyyy", "/", "1", DialogKind::Error},
       {"dashes", FillEnglish, "yyyy-MM-dd", "-", "1", DialogKind::Error},
-      {"a two-byte separator falls back to /", FillEnglish, "yyyy. MM. dd.", ". ",
-       "1", DialogKind::Information},
+      {"a two-byte separator falls back to /", FillEnglish, "yyyy. MM. dd.", ". ", "1",
+       DialogKind::Information},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -34,8 +34,7 @@ class FakeLocale final : public ForwardingPlatform {
   void Answer(std::uint32_t item, std::string text) { items_[item] = std::move(text); }
   // The values that one calendar gives for one information type; the
   // enumeration of a pair never set fails.
-  void SetCalendar(std::uint32_t calendar, std::uint32_t calType,
-                   std::vector<std::string> values) {
+  void SetCalendar(std::uint32_t calendar, std::uint32_t calType, std::vector<std::string> values) {
     calendars_[{calendar, calType}] = std::move(values);
   }
   // Up to six lead-byte ranges; GetCPInfo fails for a code page never set.

@@ -18,8 +18,8 @@ inline DWORD WINAPI MakeAndHang(void* parameter) {
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"test: never answers";
   RegisterClassW(&windowClass);
-  start.window = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0,
-                                 100, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+  start.window = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100,
+                                 100, nullptr, nullptr, windowClass.hInstance, nullptr);
   SetEvent(start.ready);
   Sleep(INFINITE);  // takes no message from here on
   return 0;
@@ -31,7 +31,8 @@ inline DWORD WINAPI MakeAndHang(void* parameter) {
 // the window exists.
 inline bool StartHungWindow() {
   hung_window_detail::Start start{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-  const HANDLE thread = CreateThread(nullptr, 0, hung_window_detail::MakeAndHang, &start, 0, nullptr);
+  const HANDLE thread =
+      CreateThread(nullptr, 0, hung_window_detail::MakeAndHang, &start, 0, nullptr);
   if (thread == nullptr) return false;
   CloseHandle(thread);
   WaitForSingleObject(start.ready, INFINITE);

@@ -32,11 +32,11 @@ TEST(CaughtException, TellsEachKindOfExceptionAsItsReportsShowIt) {
   } kCases[] = {
       {"a resource not found", [] { throw EResNotFound("Resource TForm1 not found", &kHere); },
        true, false, "EResNotFound", "Resource TForm1 not found", &kHere},
-      {"a conversion error", [] { throw EConvertError("'x' is not a valid date and time"); },
-       true, false, "EConvertError", "'x' is not a valid date and time", nullptr},
+      {"a conversion error", [] { throw EConvertError("'x' is not a valid date and time"); }, true,
+       false, "EConvertError", "'x' is not a valid date and time", nullptr},
       {"an abort", [] { throw EAbort("aborted"); }, true, true, "EAbort", "aborted", nullptr},
-      {"a standard exception", [] { throw std::runtime_error("broken"); }, true, false,
-       "Exception", "broken", nullptr},
+      {"a standard exception", [] { throw std::runtime_error("broken"); }, true, false, "Exception",
+       "broken", nullptr},
       {"no exception class", [] { throw 42; }, false, false, "", "", nullptr},
   };
   for (const auto& c : kCases) {

@@ -12,9 +12,9 @@ TEST(ReportedMessage, AddsAPeriodOnlyAfterACharacterThatSortsAfterIt) {
       {L"", L""},
       {L"Cannot open clipboard", L"Cannot open clipboard."},
       {L"Done.", L"Done."},
-      {L"Really!", L"Really!"},    // '!' sorts before '.'
-      {L"a, b,", L"a, b,"},        // so does ','
-      {L"2017/01/", L"2017/01/."}, // '/' sorts after it
+      {L"Really!", L"Really!"},     // '!' sorts before '.'
+      {L"a, b,", L"a, b,"},         // so does ','
+      {L"2017/01/", L"2017/01/."},  // '/' sorts after it
       {L"\u7121\u6CD5", L"\u7121\u6CD5."},
   };
   for (const auto& c : kCases) {
@@ -30,8 +30,7 @@ TEST(StartupErrorText, NamesTheClassModuleAndAddressBeforeTheMessage) {
   EXPECT_EQ(StartupErrorText(L"EResNotFound", L"DateFormatCheck.exe", 0x401A2B,
                              L"Resource TForm1 not found"),
             std::wstring(L"Exception EResNotFound in module DateFormatCheck.exe at ") +
-                (k64Bit ? L"0000000000401A2B" : L"00401A2B") +
-                L".\nResource TForm1 not found.");
+                (k64Bit ? L"0000000000401A2B" : L"00401A2B") + L".\nResource TForm1 not found.");
 }
 
 TEST(StartupErrorText, AddsNoSecondPeriod) {

@@ -70,8 +70,10 @@ TEST(FirstPlacement, AnEqualShareOnTwoMonitorsGoesToThePrimary) {
   const MonitorArea below = Monitor({0, 500, 400, 1000});
   MonitorArea primaryLeft = left, primaryRight = right;
   primaryLeft.primary = primaryRight.primary = true;
-  EXPECT_EQ(FirstPlacement(450, 300, std::vector{right, primaryLeft, below}), (ScreenPoint{550, 200}));
-  EXPECT_EQ(FirstPlacement(450, 300, std::vector{primaryRight, left, below}), (ScreenPoint{1000, 200}));
+  EXPECT_EQ(FirstPlacement(450, 300, std::vector{right, primaryLeft, below}),
+            (ScreenPoint{550, 200}));
+  EXPECT_EQ(FirstPlacement(450, 300, std::vector{primaryRight, left, below}),
+            (ScreenPoint{1000, 200}));
 }
 
 TEST(FirstPlacement, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
@@ -79,8 +81,9 @@ TEST(FirstPlacement, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
   EXPECT_EQ(FirstPlacement(412, 265, std::vector{Primary({0, 0, 400, 300})}), (ScreenPoint{0, 17}));
   EXPECT_EQ(FirstPlacement(451, 265, std::vector{Primary({0, 0, 320, 240})}), (ScreenPoint{0, 0}));
   // A taskbar at the top of the screen.
-  EXPECT_EQ(FirstPlacement(451, 265, std::vector{MonitorArea{{0, 0, 320, 240}, {0, 30, 320, 240}, true}}),
-            (ScreenPoint{0, 30}));
+  EXPECT_EQ(
+      FirstPlacement(451, 265, std::vector{MonitorArea{{0, 0, 320, 240}, {0, 30, 320, 240}, true}}),
+      (ScreenPoint{0, 30}));
 }
 
 }  // namespace

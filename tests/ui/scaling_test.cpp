@@ -9,11 +9,8 @@ TEST(ScaledFontHeight, FollowsTheDensityUnlessTheDefaultFontAlreadyHasTheHeight)
     int screenPpi;
     int height;
   } kCases[] = {
-      {96, -16},
-      {120, -20},
-      {144, -16},  // the 8-point default font is -16 at 144
-      {192, -32},
-      {72, -12},
+      {96, -16},  {120, -20}, {144, -16},  // the 8-point default font is -16 at 144
+      {192, -32}, {72, -12},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.screenPpi);

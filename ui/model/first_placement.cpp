@@ -73,8 +73,8 @@ ScreenPoint FirstPlacement(int width, int height, std::span<const MonitorArea> m
     desktop.bottom = std::max(desktop.bottom, monitor.bounds.bottom);
   }
   // Measured from the primary monitor's corner (0, 0), not the desktop's.
-  const ScreenPoint centre = CentredIn(
-      {0, 0, desktop.right - desktop.left, desktop.bottom - desktop.top}, width, height);
+  const ScreenPoint centre =
+      CentredIn({0, 0, desktop.right - desktop.left, desktop.bottom - desktop.top}, width, height);
   const ScreenRect window{centre.x, centre.y, centre.x + width, centre.y + height};
   if (LiesOnMonitors(window, monitors)) return centre;
   const ScreenRect& work = HoldingMost(window, monitors).workArea;

@@ -59,7 +59,8 @@ class Parser {
       ++pos_;
       SkipBlanks();
       if (Peek() != ']') {
-        do value.items.push_back(ReadName()); while (Accept(','));
+        do value.items.push_back(ReadName());
+        while (Accept(','));
       }
       Expect(']');
     } else if (c == '-' || IsDigit(c)) {

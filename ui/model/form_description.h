@@ -36,8 +36,8 @@ struct FormProperty {
 };
 
 struct FormObject {
-  std::string name;       // "Button1"
-  std::string className;  // "TButton"
+  std::string name;                      // "Button1"
+  std::string className;                 // "TButton"
   std::vector<FormProperty> properties;  // in the order written
   std::vector<FormObject> children;      // in the order written
   int line = 0;

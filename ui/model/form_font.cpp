@@ -24,11 +24,16 @@ bool TFont::Apply(const FormProperty& property) {
     if (property.value.kind != FormValue::Kind::Set) ThrowBadValue(property, "a set");
     Bold = Italic = Underline = StrikeOut = false;
     for (const std::string& style : property.value.items) {
-      if (style == "fsBold") Bold = true;
-      else if (style == "fsItalic") Italic = true;
-      else if (style == "fsUnderline") Underline = true;
-      else if (style == "fsStrikeOut") StrikeOut = true;
-      else ThrowBadValue(property, "font styles, not " + style);
+      if (style == "fsBold")
+        Bold = true;
+      else if (style == "fsItalic")
+        Italic = true;
+      else if (style == "fsUnderline")
+        Underline = true;
+      else if (style == "fsStrikeOut")
+        StrikeOut = true;
+      else
+        ThrowBadValue(property, "font styles, not " + style);
     }
   } else {
     return false;

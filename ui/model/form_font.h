@@ -12,7 +12,7 @@ inline constexpr int kDefaultCharset = 1;
 inline constexpr int kChineseBig5Charset = 136;
 
 struct TFont {
-  int Height = -11;  // negative: the character height without internal leading
+  int Height = -11;                    // negative: the character height without internal leading
   std::string Name = "MS Sans Serif";  // UTF-8
   int Charset = kDefaultCharset;
   TColor Color;

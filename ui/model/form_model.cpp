@@ -98,7 +98,8 @@ ControlModel ReadControl(const FormObject& object, const std::string& formName,
     if (!known) ThrowUnknownProperty(object.name, property);
   }
   if (!object.children.empty()) ThrowMismatch(object, "cannot hold controls");
-  if (!IsPublished(published, object.name, field)) ThrowMismatch(object, "is no field of " + formName);
+  if (!IsPublished(published, object.name, field))
+    ThrowMismatch(object, "is no field of " + formName);
   return control;
 }
 

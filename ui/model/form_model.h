@@ -27,24 +27,24 @@ enum class ControlClass { Label, Button };
 
 struct ControlModel {
   ControlClass kind = ControlClass::Label;
-  std::string name;  // the form's field it is bound to
-  Box bounds;        // relative to the form's unscrolled client area
+  std::string name;     // the form's field it is bound to
+  Box bounds;           // relative to the form's unscrolled client area
   std::string caption;  // UTF-8
-  TFont font;            // a button's own font, used unless parentFont
+  TFont font;           // a button's own font, used unless parentFont
   bool parentFont = true;
   std::string onClick;  // a handler of the form; empty: none
 };
 
 struct FormModel {
-  std::string name;  // "Form1"
-  Box bounds;        // the outer box, frame and title bar included
+  std::string name;     // "Form1"
+  Box bounds;           // the outer box, frame and title bar included
   std::string caption;  // UTF-8
   TColor color;
   TFont font;
   bool desktopCentre = false;  // Position = poDesktopCenter
   bool scaled = true;
-  int pixelsPerInch = 96;  // the screen density at design time
-  int textHeight = 0;      // of "0" in the font at design time; 0: unknown
+  int pixelsPerInch = 96;              // the screen density at design time
+  int textHeight = 0;                  // of "0" in the font at design time; 0: unknown
   std::vector<ControlModel> controls;  // in the order described, their tab order
 };
 

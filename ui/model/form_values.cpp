@@ -15,12 +15,10 @@ constexpr int Rgb(int red, int green, int blue) { return red | green << 8 | blue
 // A system colour is stored as -(index + 1), apart from the RGB values.
 constexpr int System(int index) { return -(index + 1); }
 constexpr NamedValue kColors[] = {
-    {"clBlack", Rgb(0, 0, 0)},
-    {"clSilver", Rgb(192, 192, 192)},
-    {"clWhite", Rgb(255, 255, 255)},
-    {"clBtnFace", System(15)},     // COLOR_BTNFACE
-    {"clWindow", System(5)},       // COLOR_WINDOW
-    {"clWindowText", System(8)},   // COLOR_WINDOWTEXT
+    {"clBlack", Rgb(0, 0, 0)},       {"clSilver", Rgb(192, 192, 192)},
+    {"clWhite", Rgb(255, 255, 255)}, {"clBtnFace", System(15)},  // COLOR_BTNFACE
+    {"clWindow", System(5)},                                     // COLOR_WINDOW
+    {"clWindowText", System(8)},                                 // COLOR_WINDOWTEXT
 };
 
 }  // namespace

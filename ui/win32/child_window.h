@@ -7,5 +7,5 @@
 
 // A visible child of parent in box, drawn in font; throws Exception when the
 // system makes none.
-HWND CreateChildWindow(const wchar_t* className, const wchar_t* text, DWORD style,
-                       const Box& box, HWND parent, HFONT font);
+HWND CreateChildWindow(const wchar_t* className, const wchar_t* text, DWORD style, const Box& box,
+                       HWND parent, HFONT font);

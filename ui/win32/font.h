@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include "ui/win32/handles.h"
 #include "ui/model/form_font.h"
 #include "ui/model/form_values.h"
+#include "ui/win32/handles.h"
 
 // Throws Exception when the system cannot make the font.
 UniqueFont CreateFontOf(const TFont& font);

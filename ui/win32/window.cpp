@@ -30,10 +30,10 @@ void TWindow::CreateHandle(const CreateParams& params) {
     windowClass.lpszClassName = params.className;
     if (RegisterClassExW(&windowClass) == 0) throw Exception("Cannot register window class");
   }
-  const HWND created = CreateWindowExW(params.exStyle, params.className, params.caption,
-                                       params.style, params.bounds.x, params.bounds.y,
-                                       params.bounds.width, params.bounds.height, params.owner,
-                                       nullptr, instance, this);
+  const HWND created =
+      CreateWindowExW(params.exStyle, params.className, params.caption, params.style,
+                      params.bounds.x, params.bounds.y, params.bounds.width, params.bounds.height,
+                      params.owner, nullptr, instance, this);
   if (created == nullptr || handle_ == nullptr) throw Exception("Cannot create window");
 }
 

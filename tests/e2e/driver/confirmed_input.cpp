@@ -13,7 +13,9 @@ constexpr int kAttempts = 5;
 bool IsKeyDown(UINT message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
 bool IsKeyUp(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
 // A second click soon after one at the same place comes as a double click.
-bool IsButtonPress(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK; }
+bool IsButtonPress(UINT message) {
+  return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+}
 bool IsButtonRelease(UINT message) { return message == WM_LBUTTONUP; }
 
 DWORD HeldFlag(WORD key) {
@@ -27,8 +29,9 @@ DWORD HeldFlag(WORD key) {
 
 std::vector<LoggedMessage> Taken(const std::vector<LoggedMessage>& log, bool (*kind)(UINT)) {
   std::vector<LoggedMessage> taken;
-  std::copy_if(log.begin(), log.end(), std::back_inserter(taken),
-               [&](const LoggedMessage& entry) { return entry.how == kTaken && kind(entry.message); });
+  std::copy_if(log.begin(), log.end(), std::back_inserter(taken), [&](const LoggedMessage& entry) {
+    return entry.how == kTaken && kind(entry.message);
+  });
   return taken;
 }
 
@@ -57,12 +60,14 @@ bool ClickArrived(HWND target, const std::vector<LoggedMessage>& log) {
          releases[0].window == window && presses[0].serial < releases[0].serial;
 }
 
-bool ConfirmedInput::SendUntil(const std::function<void()>& send,
-                               const std::function<bool(const std::vector<LoggedMessage>&)>& arrived) {
+bool ConfirmedInput::SendUntil(
+    const std::function<void()>& send,
+    const std::function<bool(const std::vector<LoggedMessage>&)>& arrived) {
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     const LONG before = messages_.Last();
     send();
-    // SendInput has queued the input when it returns: once the thread is idle, it has taken all of it.
+    // SendInput has queued the input when it returns: once the thread is idle, it has taken all of
+    // it.
     if (!messages_.WaitUntilIdle()) return false;
     // Input that ended the program had its effect.
     if (messages_.Ended() || arrived(messages_.Since(before))) return true;
@@ -78,8 +83,9 @@ bool ConfirmedInput::PressKeys(std::initializer_list<WORD> chord) {
 }
 
 bool ConfirmedInput::ClickOn(HWND target, POINT point) {
-  return SendUntil([&] { ClickAt(point); },
-                   [&](const std::vector<LoggedMessage>& log) { return ClickArrived(target, log); });
+  return SendUntil(
+      [&] { ClickAt(point); },
+      [&](const std::vector<LoggedMessage>& log) { return ClickArrived(target, log); });
 }
 
 }  // namespace e2e

@@ -13,7 +13,8 @@ constexpr LPARAM kAltFlag = LPARAM{KF_ALTDOWN} << 16;
 HWND const kOk = reinterpret_cast<HWND>(0x230098);
 HWND const kButton1 = reinterpret_cast<HWND>(0x10076);
 
-LoggedMessage Taken(UINT message, WPARAM key, DWORD held = 0, LPARAM lparam = 0, HWND window = kOk) {
+LoggedMessage Taken(UINT message, WPARAM key, DWORD held = 0, LPARAM lparam = 0,
+                    HWND window = kOk) {
   static LONG serial = 0;
   return {++serial, 0, kTaken, held, message, reinterpret_cast<ULONG_PTR>(window), key, lparam, {}};
 }
@@ -27,7 +28,8 @@ TEST(ChordArrived, JudgesTheKeysAsTheProgramTookThem) {
   } kCases[] = {
       {"Alt+F4 as pressed",
        {VK_MENU, VK_F4},
-       {Taken(WM_SYSKEYDOWN, VK_MENU, kAltHeld, kAltFlag), Taken(WM_SYSKEYDOWN, VK_F4, kAltHeld, kAltFlag),
+       {Taken(WM_SYSKEYDOWN, VK_MENU, kAltHeld, kAltFlag),
+        Taken(WM_SYSKEYDOWN, VK_F4, kAltHeld, kAltFlag),
         Taken(WM_SYSKEYUP, VK_F4, kAltHeld, kAltFlag), Taken(WM_KEYUP, VK_MENU)},
        true},
       {"Alt+F4 with Alt let go on the way",
@@ -39,7 +41,8 @@ TEST(ChordArrived, JudgesTheKeysAsTheProgramTookThem) {
        {VK_CONTROL, 'C'},
        {Taken(WM_KEYDOWN, VK_RETURN), Taken(WM_KEYUP, VK_RETURN), Taken(WM_KEYDOWN, VK_RETURN),
         Taken(WM_KEYUP, VK_RETURN), Taken(WM_KEYDOWN, VK_CONTROL, kControlHeld),
-        Taken(WM_KEYDOWN, 'C', kControlHeld), Taken(WM_KEYUP, 'C', kControlHeld), Taken(WM_KEYUP, VK_CONTROL)},
+        Taken(WM_KEYDOWN, 'C', kControlHeld), Taken(WM_KEYUP, 'C', kControlHeld),
+        Taken(WM_KEYUP, VK_CONTROL)},
        true},
       {"C taken with Ctrl not held",
        {VK_CONTROL, 'C'},
@@ -60,8 +63,12 @@ TEST(ClickArrived, WantsThePressAndTheReleaseOnTheTarget) {
     std::vector<LoggedMessage> log;
     bool arrived;
   } kCases[] = {
-      {"a click", {Taken(WM_MOUSEMOVE, 0), Taken(WM_LBUTTONDOWN, MK_LBUTTON), Taken(WM_LBUTTONUP, 0)}, true},
-      {"the second of two quick clicks", {Taken(WM_LBUTTONDBLCLK, MK_LBUTTON), Taken(WM_LBUTTONUP, 0)}, true},
+      {"a click",
+       {Taken(WM_MOUSEMOVE, 0), Taken(WM_LBUTTONDOWN, MK_LBUTTON), Taken(WM_LBUTTONUP, 0)},
+       true},
+      {"the second of two quick clicks",
+       {Taken(WM_LBUTTONDBLCLK, MK_LBUTTON), Taken(WM_LBUTTONUP, 0)},
+       true},
       {"released over another window",
        {Taken(WM_LBUTTONDOWN, MK_LBUTTON), Taken(WM_LBUTTONUP, 0, 0, 0, kButton1)},
        false},

@@ -14,7 +14,8 @@ namespace {
 
 // Writes `text` into the process and runs `procedure` there on it, in a
 // thread of its own; the thread's exit code, or nothing when it did not end.
-std::optional<DWORD> RunInside(HANDLE process, LPTHREAD_START_ROUTINE procedure, const std::wstring& text) {
+std::optional<DWORD> RunInside(HANDLE process, LPTHREAD_START_ROUTINE procedure,
+                               const std::wstring& text) {
   const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   void* remote = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
   if (!remote) return {};
@@ -41,14 +42,16 @@ BYTE* ModuleBase(DWORD id, const std::wstring& path) {
   BYTE* base = nullptr;
   MODULEENTRY32W entry{};
   entry.dwSize = sizeof entry;
-  for (BOOL more = Module32FirstW(snapshot, &entry); more && !base; more = Module32NextW(snapshot, &entry)) {
+  for (BOOL more = Module32FirstW(snapshot, &entry); more && !base;
+       more = Module32NextW(snapshot, &entry)) {
     if (lstrcmpiW(entry.szModule, name.c_str()) == 0) base = entry.modBaseAddr;
   }
   CloseHandle(snapshot);
   return base;
 }
 
-// Where the test library's export `name` lies in the process `id`, once the library is loaded there.
+// Where the test library's export `name` lies in the process `id`, once the library is loaded
+// there.
 BYTE* RemoteExport(DWORD id, const std::string& name) {
   const std::wstring library = PathFromEnvironment(L"DFC_TEST_HOOK");
   BYTE* remote_base = ModuleBase(id, library);
@@ -70,8 +73,9 @@ std::optional<DWORD> CallInProcess(HANDLE process, DWORD id, const std::string& 
   if (library.empty() || !RunInside(process, load_library, library)) return {};
   BYTE* remote_procedure = RemoteExport(id, procedure);
   if (!remote_procedure) return {};
-  return RunInside(process, reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(remote_procedure)),
-                   argument);
+  return RunInside(
+      process, reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(remote_procedure)),
+      argument);
 }
 
 }  // namespace
@@ -83,8 +87,8 @@ std::optional<unsigned long> CallInside(const Program& program, const char* proc
   // run in a thread of their own, which is given up (and left behind) after
   // the usual patience, while this thread keeps its own windows answering.
   HANDLE process = nullptr;
-  if (!DuplicateHandle(GetCurrentProcess(), program.Process(), GetCurrentProcess(), &process, 0, FALSE,
-                       DUPLICATE_SAME_ACCESS)) {
+  if (!DuplicateHandle(GetCurrentProcess(), program.Process(), GetCurrentProcess(), &process, 0,
+                       FALSE, DUPLICATE_SAME_ACCESS)) {
     return {};
   }
   auto result = std::make_shared<std::optional<DWORD>>();
@@ -98,6 +102,8 @@ std::optional<unsigned long> CallInside(const Program& program, const char* proc
   return *result;
 }
 
-const void* AddressInside(const Program& program, const char* name) { return RemoteExport(program.Id(), name); }
+const void* AddressInside(const Program& program, const char* name) {
+  return RemoteExport(program.Id(), name);
+}
 
 }  // namespace e2e

@@ -115,13 +115,18 @@ TEST_F(MainWindow, EveryWayOfClosingEndsTheProgramWithExitCodeZero) {
          ASSERT_TRUE(close_box.has_value());
          ClickAt(*close_box);
        }},
-      {"Alt+F4", [](ConfirmedInput& input, HWND, HWND) { EXPECT_TRUE(input.PressKeys({VK_MENU, VK_F4})); }},
+      {"Alt+F4",
+       [](ConfirmedInput& input, HWND, HWND) {
+         EXPECT_TRUE(input.PressKeys({VK_MENU, VK_F4}));
+       }},
       // What Close in the window menu sends.
       {"window menu",
        [](ConfirmedInput&, HWND main, HWND) { PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0); }},
       // What Close in the taskbar button's menu sends: to the window that carries the button.
       {"taskbar menu",
-       [](ConfirmedInput&, HWND, HWND application) { PostMessageW(application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+       [](ConfirmedInput&, HWND, HWND application) {
+         PostMessageW(application, WM_SYSCOMMAND, SC_CLOSE, 0);
+       }},
   };
   for (const auto& way : kWays) {
     SCOPED_TRACE(way.name);

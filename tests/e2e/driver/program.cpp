@@ -18,13 +18,13 @@ bool IsShown(HWND window) {
 
 std::wstring PathFromEnvironment(const wchar_t* name) {
   std::vector<wchar_t> value(MAX_PATH * 4);
-  const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+  const DWORD length =
+      GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
   if (length == 0 || length >= value.size()) return {};
   return std::wstring(value.data(), length);
 }
 
-Program::Program(const std::wstring& exe, std::optional<WORD> show,
-                 const std::wstring& arguments) {
+Program::Program(const std::wstring& exe, std::optional<WORD> show, const std::wstring& arguments) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   if (show) {
@@ -77,7 +77,8 @@ HWND Program::FindWindow(const std::wstring& caption, bool shown_only) const {
         auto& s = *reinterpret_cast<Search*>(param);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        if (owner != s.id || (s.shown_only && !IsShown(window)) || WindowText(window) != s.caption) {
+        if (owner != s.id || (s.shown_only && !IsShown(window)) ||
+            WindowText(window) != s.caption) {
           return TRUE;
         }
         s.found = window;
@@ -106,7 +107,8 @@ std::optional<DWORD> Program::WaitForExit() const {
 
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 

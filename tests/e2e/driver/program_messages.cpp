@@ -50,7 +50,8 @@ const char* MessageName(UINT message) {
 
 }  // namespace
 
-ProgramMessages::ProgramMessages(const Program& program, HWND window) : program_(program), window_(window) {
+ProgramMessages::ProgramMessages(const Program& program, HWND window)
+    : program_(program), window_(window) {
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   if (CallInside(program_, "StartMessageLog", std::to_wstring(thread)) != 1) return;
   next_ = AddressInside(program_, "message_log_next");
@@ -61,7 +62,8 @@ ProgramMessages::ProgramMessages(const Program& program, HWND window) : program_
 
 bool ProgramMessages::Read(const void* remote, void* buffer, size_t bytes) const {
   SIZE_T read = 0;
-  return remote && ReadProcessMemory(program_.Process(), remote, buffer, bytes, &read) && read == bytes;
+  return remote && ReadProcessMemory(program_.Process(), remote, buffer, bytes, &read) &&
+         read == bytes;
 }
 
 LONG ProgramMessages::Last() const {
@@ -88,29 +90,36 @@ bool ProgramMessages::WaitUntilIdle() {
   bool posted = true;
   const bool rested = WaitUntil([&] {
     LONG_PTR rested_after = 0;
-    if (Ended() || (Read(rested_after_, &rested_after, sizeof rested_after) && rested_after >= first)) {
+    if (Ended() ||
+        (Read(rested_after_, &rested_after, sizeof rested_after) && rested_after >= first)) {
       return true;
     }
     posted = PostMessageW(window_, WM_NULL, static_cast<WPARAM>(++marker_), 0) != FALSE;
     return !posted;
   });
-  if (!posted) return WaitUntil([&] { return Ended(); });  // the window is gone: only an end is a rest
+  if (!posted)
+    return WaitUntil([&] { return Ended(); });  // the window is gone: only an end is a rest
   return rested;
 }
 
-bool ProgramMessages::Ended() const { return WaitForSingleObject(program_.Process(), 0) == WAIT_OBJECT_0; }
+bool ProgramMessages::Ended() const {
+  return WaitForSingleObject(program_.Process(), 0) == WAIT_OBJECT_0;
+}
 
 std::string ProgramMessages::Describe(LONG serial) const {
   std::string lines;
   for (const LoggedMessage& entry : Since(serial)) {
     const char* name = MessageName(entry.message);
     char line[200];
-    std::snprintf(line, sizeof line, "  %ld t=%lu %s %s%s%04X hwnd=%p w=%llx l=%llx pt=%ld,%ld held=%lu\n",
-                  entry.serial, entry.tick,
-                  entry.how == kSent ? "sent " : entry.how == kTaken ? "taken" : "peek ", name ? name : "",
-                  name ? " " : "0x", entry.message, reinterpret_cast<void*>(entry.window),
-                  static_cast<unsigned long long>(entry.wparam), static_cast<unsigned long long>(entry.lparam),
-                  entry.point.x, entry.point.y, entry.held);
+    std::snprintf(
+        line, sizeof line, "  %ld t=%lu %s %s%s%04X hwnd=%p w=%llx l=%llx pt=%ld,%ld held=%lu\n",
+        entry.serial, entry.tick,
+        entry.how == kSent    ? "sent "
+        : entry.how == kTaken ? "taken"
+                              : "peek ",
+        name ? name : "", name ? " " : "0x", entry.message, reinterpret_cast<void*>(entry.window),
+        static_cast<unsigned long long>(entry.wparam),
+        static_cast<unsigned long long>(entry.lparam), entry.point.x, entry.point.y, entry.held);
     lines += line;
   }
   return lines;

@@ -21,8 +21,9 @@ std::wstring CopiedText(const Outcome& outcome) {
 std::string CopiedAnsiText(const Outcome& outcome) {
   const std::string divider(27, '-');
   const std::wstring caption = outcome.caption;
-  return divider + "\r\n" + std::string(caption.begin(), caption.end()) + "\r\n" + divider + "\r\n" +
-         outcome.message_in_code_page_950 + "\r\n" + divider + "\r\n" + "OK   \r\n" + divider + "\r\n";
+  return divider + "\r\n" + std::string(caption.begin(), caption.end()) + "\r\n" + divider +
+         "\r\n" + outcome.message_in_code_page_950 + "\r\n" + divider + "\r\n" + "OK   \r\n" +
+         divider + "\r\n";
 }
 
 void ProgramTest::SetUp() {
@@ -42,7 +43,8 @@ void ProgramTest::Start(std::optional<WORD> show) {
   confirmed_.reset();
   messages_.reset();
   program_ = std::make_unique<Program>(PathFromEnvironment(L"DFC_APP"), show);
-  const bool minimised = show == SW_SHOWMINNOACTIVE || show == SW_SHOWMINIMIZED || show == SW_MINIMIZE;
+  const bool minimised =
+      show == SW_SHOWMINNOACTIVE || show == SW_SHOWMINIMIZED || show == SW_MINIMIZE;
   if (minimised) {
     WaitUntil([&] { return (main_ = program_->FindWindow(kMainCaption, false)) != nullptr; });
   } else {
@@ -79,7 +81,8 @@ HWND ProgramTest::PressForDialog(const Outcome& outcome) {
   EXPECT_TRUE(WaitForForeground(main_));
   PressKeys({VK_RETURN});
   HWND dialog = program_->WaitForWindow(outcome.caption);
-  EXPECT_NE(dialog, nullptr) << "no dialog captioned " << testing::PrintToString(std::wstring(outcome.caption));
+  EXPECT_NE(dialog, nullptr) << "no dialog captioned "
+                             << testing::PrintToString(std::wstring(outcome.caption));
   EXPECT_TRUE(dialog && WaitForForeground(dialog));
   return dialog;
 }

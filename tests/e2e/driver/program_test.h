@@ -2,8 +2,8 @@
 // The fixture of every end-to-end test: a clean user setting, the program
 // started from it, and the steps a user takes with its windows.
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>

@@ -17,8 +17,8 @@ inline constexpr wchar_t kDefaultShortDate[] = L"yyyy/M/d";
 void WriteUserShortDate(const std::wstring& pattern);
 
 // Changes the short date pattern under the running program and broadcasts the
-// change: the change is made inside the program's process, then WM_SETTINGCHANGE "intl" goes to every top-level window,
-// as the regional settings panel sends it. Returns once every window has
+// change: the change is made inside the program's process, then WM_SETTINGCHANGE "intl" goes to
+// every top-level window, as the regional settings panel sends it. Returns once every window has
 // handled the broadcast.
 bool ChangeShortDateUnder(const Program& program, const std::wstring& pattern);
 

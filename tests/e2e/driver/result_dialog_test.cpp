@@ -83,7 +83,10 @@ TEST_F(ResultDialog, ClosesByItsButtonItsKeysAndItsCloseBox) {
          HWND ok = FindChild(dialog, L"OK");
          EXPECT_TRUE(input.ClickOn(ok, CentreOf(ok)));
        }},
-      {"Alt+F4", [](ConfirmedInput& input, HWND) { EXPECT_TRUE(input.PressKeys({VK_MENU, VK_F4})); }},
+      {"Alt+F4",
+       [](ConfirmedInput& input, HWND) {
+         EXPECT_TRUE(input.PressKeys({VK_MENU, VK_F4}));
+       }},
       {"close box",
        [](ConfirmedInput&, HWND dialog) {
          const auto close_box = PointOnPart(dialog, HTCLOSE);

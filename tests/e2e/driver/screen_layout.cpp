@@ -49,12 +49,11 @@ std::optional<POINT> ArrowAtEnd(HWND window, ScrollBarEnd end) {
   const RECT client = ClientRectOnScreen(window);
   // The vertical bar runs down the client area's right side, the horizontal
   // one along its bottom; each ends in its arrow.
-  const POINT arrow =
-      end == ScrollBarEnd::kBottom
-          ? POINT{client.right + GetSystemMetrics(SM_CXVSCROLL) / 2,
-                  client.bottom - GetSystemMetrics(SM_CYVSCROLL) / 2}
-          : POINT{client.right - GetSystemMetrics(SM_CXHSCROLL) / 2,
-                  client.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2};
+  const POINT arrow = end == ScrollBarEnd::kBottom
+                          ? POINT{client.right + GetSystemMetrics(SM_CXVSCROLL) / 2,
+                                  client.bottom - GetSystemMetrics(SM_CYVSCROLL) / 2}
+                          : POINT{client.right - GetSystemMetrics(SM_CXHSCROLL) / 2,
+                                  client.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2};
   const LRESULT expected = end == ScrollBarEnd::kBottom ? HTVSCROLL : HTHSCROLL;
   if (HitTest(window, arrow) != expected) return {};
   return arrow;

@@ -23,7 +23,8 @@ class Picture {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    bitmap_ =
+        CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
     old_ = SelectObject(dc_, bitmap_);
   }
   ~Picture() {
@@ -80,11 +81,13 @@ bool ShowsStandardIcon(HWND window, LPCWSTR icon) {
   Picture expected(kIconSize, kIconSize);
   if (!expected.Valid()) return false;
   const std::uint32_t background = shown.At(1, 1);
-  HBRUSH brush = CreateSolidBrush(RGB(background >> 16, (background >> 8) & 0xFF, background & 0xFF));
+  HBRUSH brush =
+      CreateSolidBrush(RGB(background >> 16, (background >> 8) & 0xFF, background & 0xFF));
   const RECT whole{0, 0, kIconSize, kIconSize};
   FillRect(expected.Dc(), &whole, brush);
   DeleteObject(brush);
-  DrawIconEx(expected.Dc(), 0, 0, LoadIconW(nullptr, icon), kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+  DrawIconEx(expected.Dc(), 0, 0, LoadIconW(nullptr, icon), kIconSize, kIconSize, 0, nullptr,
+             DI_NORMAL);
 
   for (int top = 0; top + kIconSize <= shown.Height(); ++top) {
     for (int left = 0; left + kIconSize <= shown.Width(); ++left) {
@@ -102,7 +105,8 @@ std::vector<std::vector<std::uint32_t>> ShownCharacters(HWND control, HFONT font
   SIZE size{};
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, font);
-  GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &size);
+  GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), 0, nullptr, ends.data(),
+                        &size);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   if (size.cx > shown->Width()) return {};

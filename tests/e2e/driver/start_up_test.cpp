@@ -30,7 +30,8 @@ TEST_F(StartUp, WithoutItsFormDescriptionReportsTheErrorAndExitsWithOne) {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
-  EXPECT_NE(search.text.find(L"Exception "), std::wstring::npos) << testing::PrintToString(search.text);
+  EXPECT_NE(search.text.find(L"Exception "), std::wstring::npos)
+      << testing::PrintToString(search.text);
   EXPECT_NE(search.text.find(L" in module DateFormatCheckNoForm.exe at "), std::wstring::npos);
   EXPECT_NE(search.text.find(L".\nResource TForm1 not found.\n"), std::wstring::npos);
   EXPECT_TRUE(WaitUntil([&] { return ShowsStandardIcon(report, IDI_HAND); }));
@@ -44,8 +45,8 @@ TEST_F(StartUp, WithoutItsFormDescriptionReportsTheErrorAndExitsWithOne) {
 // system draws it (the face that it substitutes decides).
 LONG TextHeightOfZero(LONG font_height) {
   HDC dc = GetDC(nullptr);
-  HFONT font = CreateFontW(font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                           0, 0, L"MS Sans Serif");
+  HFONT font = CreateFontW(font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
+                           0, 0, 0, L"MS Sans Serif");
   HGDIOBJ old = SelectObject(dc, font);
   SIZE size{};
   GetTextExtentPoint32W(dc, L"0", 1, &size);

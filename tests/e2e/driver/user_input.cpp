@@ -39,7 +39,8 @@ void Send(std::vector<INPUT> inputs) {
 void PressKeys(std::initializer_list<WORD> chord) {
   std::vector<INPUT> inputs;
   for (WORD key : chord) inputs.push_back(Key(key, false));
-  for (auto key = std::rbegin(chord); key != std::rend(chord); ++key) inputs.push_back(Key(*key, true));
+  for (auto key = std::rbegin(chord); key != std::rend(chord); ++key)
+    inputs.push_back(Key(*key, true));
   Send(inputs);
 }
 

@@ -22,14 +22,15 @@ namespace {
 
 HMODULE ThisModule() {
   HMODULE module = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCWSTR>(&ThisModule), &module);
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&ThisModule), &module);
   return module;
 }
 
 DWORD HeldModifiers() {
-  return (GetKeyState(VK_CONTROL) < 0 ? kControlHeld : 0) | (GetKeyState(VK_SHIFT) < 0 ? kShiftHeld : 0) |
-         (GetKeyState(VK_MENU) < 0 ? kAltHeld : 0);
+  return (GetKeyState(VK_CONTROL) < 0 ? kControlHeld : 0) |
+         (GetKeyState(VK_SHIFT) < 0 ? kShiftHeld : 0) | (GetKeyState(VK_MENU) < 0 ? kAltHeld : 0);
 }
 
 void Log(DWORD how, const MSG& message) {
@@ -48,7 +49,8 @@ void Log(DWORD how, const MSG& message) {
 }
 
 LRESULT CALLBACK Retrieved(int code, WPARAM removal, LPARAM param) {
-  if (code == HC_ACTION) Log(removal == PM_REMOVE ? kTaken : kPeeked, *reinterpret_cast<MSG*>(param));
+  if (code == HC_ACTION)
+    Log(removal == PM_REMOVE ? kTaken : kPeeked, *reinterpret_cast<MSG*>(param));
   return CallNextHookEx(nullptr, code, removal, param);
 }
 
@@ -65,7 +67,8 @@ LONG_PTR last_marker = 0;
 
 BOOL WINAPI RestingGetMessage(MSG* message, HWND window, UINT first, UINT last) {
   if (HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) message_loop_rested_after = last_marker;
-  const BOOL got = reinterpret_cast<decltype(&GetMessageW)>(real_get_message)(message, window, first, last);
+  const BOOL got =
+      reinterpret_cast<decltype(&GetMessageW)>(real_get_message)(message, window, first, last);
   if (got > 0 && message->message == WM_NULL && message->wParam != 0) {
     last_marker = static_cast<LONG_PTR>(message->wParam);
   }
@@ -93,7 +96,8 @@ DWORD WINAPI Keep(void* param) {
 // record. Starts the record once; answers 1 once it runs, 0 when it cannot.
 extern "C" __declspec(dllexport) DWORD WINAPI StartMessageLog(void* window_thread) {
   static const bool started = [&] {
-    const auto thread = static_cast<DWORD>(wcstoul(static_cast<const wchar_t*>(window_thread), nullptr, 10));
+    const auto thread =
+        static_cast<DWORD>(wcstoul(static_cast<const wchar_t*>(window_thread), nullptr, 10));
     Start start{thread, CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
     if (!start.hooked) return false;
     HANDLE keeper = CreateThread(nullptr, 0, Keep, &start, 0, nullptr);
@@ -102,8 +106,9 @@ extern "C" __declspec(dllexport) DWORD WINAPI StartMessageLog(void* window_threa
       WaitForSingleObject(start.hooked, INFINITE);
     }
     CloseHandle(start.hooked);
-    return start.ok && ReplaceImport("user32.dll", "GetMessageW", reinterpret_cast<void*>(&RestingGetMessage),
-                                     &real_get_message);
+    return start.ok &&
+           ReplaceImport("user32.dll", "GetMessageW", reinterpret_cast<void*>(&RestingGetMessage),
+                         &real_get_message);
   }();
   return started ? 1 : 0;
 }

@@ -8,5 +8,6 @@
 // `pattern`: UTF-16 text that the driver wrote into the process. The thread's
 // exit code says whether the change was made.
 extern "C" __declspec(dllexport) DWORD WINAPI SetUserShortDate(void* pattern) {
-  return SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, static_cast<const wchar_t*>(pattern));
+  return SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE,
+                        static_cast<const wchar_t*>(pattern));
 }

@@ -26,7 +26,8 @@ BOOL CALLBACK CountDialog(HWND window, LPARAM param) {
 
 }  // namespace
 
-DialogWatch::DialogWatch(DWORD process_id) : process_id_(process_id), thread_([this] { Watch(); }) {}
+DialogWatch::DialogWatch(DWORD process_id)
+    : process_id_(process_id), thread_([this] { Watch(); }) {}
 
 DialogWatch::~DialogWatch() {
   stop_ = true;

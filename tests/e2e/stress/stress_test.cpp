@@ -35,10 +35,10 @@ const Format kFormats[] = {
 };
 
 constexpr int kRounds = 300;
-constexpr int kBurst = 20;               // broadcasts in one burst
-constexpr int kRapidEvery = 25;          // every 25th round presses three times in a row
-constexpr unsigned kSeed = 20170101;     // fixed, so that a failing run replays
-constexpr int kCountEvery = 50;          // rounds between two counts of GUI objects
+constexpr int kBurst = 20;            // broadcasts in one burst
+constexpr int kRapidEvery = 25;       // every 25th round presses three times in a row
+constexpr unsigned kSeed = 20170101;  // fixed, so that a failing run replays
+constexpr int kCountEvery = 50;       // rounds between two counts of GUI objects
 
 // The ways a user presses Button1 (given the button) and dismisses the dialog
 // (given the dialog); false when the program's thread never got the input.
@@ -49,7 +49,8 @@ struct Way {
 const Way kPresses[] = {
     {"Enter", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_RETURN}); }},
     {"Space", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_SPACE}); }},
-    {"a click", [](ConfirmedInput& input, HWND button) { return input.ClickOn(button, CentreOf(button)); }},
+    {"a click",
+     [](ConfirmedInput& input, HWND button) { return input.ClickOn(button, CentreOf(button)); }},
 };
 const Way kDismissals[] = {
     {"Enter", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_RETURN}); }},
@@ -60,7 +61,10 @@ const Way kDismissals[] = {
        HWND ok = FindChild(dialog, L"OK");
        return input.ClickOn(ok, CentreOf(ok));
      }},
-    {"Alt+F4", [](ConfirmedInput& input, HWND) { return input.PressKeys({VK_MENU, VK_F4}); }},
+    {"Alt+F4",
+     [](ConfirmedInput& input, HWND) {
+       return input.PressKeys({VK_MENU, VK_F4});
+     }},
 };
 constexpr int kPressWays = static_cast<int>(std::size(kPresses));
 constexpr int kDismissWays = static_cast<int>(std::size(kDismissals));
@@ -74,8 +78,10 @@ class ProgramUnderStress : public ProgramTest {
   // random), announced by the settings-change broadcast or, one time in four,
   // by the restarted shell's "TaskbarCreated".
   void ChangeFormat(const Format* next = nullptr) {
-    while (!next || next == in_force_) next = &kFormats[Pick(static_cast<int>(std::size(kFormats)))];
-    const std::optional<unsigned long> changed = CallInside(*program_, "SetUserShortDate", next->short_date);
+    while (!next || next == in_force_)
+      next = &kFormats[Pick(static_cast<int>(std::size(kFormats)))];
+    const std::optional<unsigned long> changed =
+        CallInside(*program_, "SetUserShortDate", next->short_date);
     ASSERT_TRUE(changed.has_value()) << "the call into the program was not made";
     ASSERT_NE(*changed, 0u) << "the program's SetLocaleInfoW refused the format";
     if (OneIn(4)) {
@@ -112,7 +118,8 @@ class ProgramUnderStress : public ProgramTest {
     ASSERT_TRUE(WaitForForeground(main_));
     last_press_ = kPresses[way % kPressWays].name;
     ASSERT_TRUE(kPresses[way % kPressWays].act(Confirmed(), Button1()))
-        << "the program never got " << last_press_ << ":\n" << Messages().Describe(Messages().Last() - 80);
+        << "the program never got " << last_press_ << ":\n"
+        << Messages().Describe(Messages().Last() - 80);
     ++presses_;
   }
 
@@ -138,7 +145,8 @@ class ProgramUnderStress : public ProgramTest {
 
   void ExpectAnswersFor(HWND dialog, const Outcome& outcome) const {
     EXPECT_EQ(WindowText(dialog), outcome.caption);
-    EXPECT_NE(FindChild(dialog, outcome.message), nullptr) << "the dialog does not show its message";
+    EXPECT_NE(FindChild(dialog, outcome.message), nullptr)
+        << "the dialog does not show its message";
   }
 
   // Dismisses the dialog in one of the ways a user has, and waits until it is
@@ -147,7 +155,8 @@ class ProgramUnderStress : public ProgramTest {
     ASSERT_TRUE(WaitForForeground(dialog));
     const Way& dismissal = kDismissals[way % kDismissWays];
     ASSERT_TRUE(dismissal.act(Confirmed(), dialog))
-        << "the program never got " << dismissal.name << ":\n" << Messages().Describe(Messages().Last() - 80);
+        << "the program never got " << dismissal.name << ":\n"
+        << Messages().Describe(Messages().Last() - 80);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }))
         << "the dialog was not destroyed after " << dismissal.name;
     ASSERT_TRUE(WaitForForeground(main_));
@@ -237,17 +246,24 @@ TEST_F(ProgramUnderStress, AnswersEveryPressForTheFormatInForce) {
   ASSERT_TRUE(exit_code.has_value()) << "the program did not end";
   EXPECT_EQ(*exit_code, 0u);
 
-  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%d presses, %d format changes (%d while a dialog was open, %d announced by TaskbarCreated)\n",
-              presses_, changes_, changes_while_open_, announced_by_taskbar_);
+  const auto seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf(
+      "%d presses, %d format changes (%d while a dialog was open, %d announced by "
+      "TaskbarCreated)\n",
+      presses_, changes_, changes_while_open_, announced_by_taskbar_);
   std::printf("%d broadcasts (%d while a dialog was open)\n", broadcasts_, broadcasts_while_open_);
-  std::printf("GDI objects %ld before, %ld after; USER objects %ld before, %ld after (%s)\n", before.gdi,
-              after.gdi, before.user, after.user,
-              after.counted_by_substitute ? "Wine's GetGuiResources is a stub: GDI table entries, windows"
-                                          : "GetGuiResources");
-  std::printf("at most %d dialog at once in %ld looks; %.1f s\n", watch.MostAtOnce(), watch.Looks(), seconds);
-  std::printf("%d inputs sent again, as the program's thread did not get them as sent\n", Confirmed().Repeats());
-  if (Confirmed().Repeats() > 0) std::printf("what it got the first time:\n%s", Confirmed().FirstRepeated().c_str());
+  std::printf("GDI objects %ld before, %ld after; USER objects %ld before, %ld after (%s)\n",
+              before.gdi, after.gdi, before.user, after.user,
+              after.counted_by_substitute
+                  ? "Wine's GetGuiResources is a stub: GDI table entries, windows"
+                  : "GetGuiResources");
+  std::printf("at most %d dialog at once in %ld looks; %.1f s\n", watch.MostAtOnce(), watch.Looks(),
+              seconds);
+  std::printf("%d inputs sent again, as the program's thread did not get them as sent\n",
+              Confirmed().Repeats());
+  if (Confirmed().Repeats() > 0)
+    std::printf("what it got the first time:\n%s", Confirmed().FirstRepeated().c_str());
 }
 
 }  // namespace
