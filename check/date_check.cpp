@@ -30,5 +30,3 @@ bool ReadCheckedText(const TRegionalRecords& records, DateValue& value) {
     return false;  // whatever the failure, the format cannot be used
   }
 }
-
-bool ReadCheckedText(DateValue& value) { return ReadCheckedText(LoadedRecords(), value); }

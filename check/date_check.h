@@ -30,5 +30,3 @@ DateCheckOutcome CheckDateFormat();
 // fails. The day can differ from kCheckedTextDay: an era counts the year
 // from its own start.
 bool ReadCheckedText(const TRegionalRecords& records, DateValue& value);
-// The same under the window program's records, LoadedRecords().
-bool ReadCheckedText(DateValue& value);
