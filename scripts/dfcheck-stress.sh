@@ -13,8 +13,7 @@ rounds=${1:-300} seed=${2:-1} dfcheck=${3:-build/windows/dfcheck/dfcheck.exe}
 work=$(mktemp -d)
 trap 'WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all LC_ALL=de_DE.UTF-8
-scripts/wine-prefix.sh "$WINEPREFIX" >/dev/null
-wineserver -w
+tests/wine/prepare_prefix.sh "$WINEPREFIX"
 # Kept running: a wineserver that starts afresh for each process costs seconds.
 wineserver -p &
 python3 - "$dfcheck" "$rounds" "$seed" "$work" <<'PYTHON'
