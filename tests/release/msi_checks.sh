@@ -7,12 +7,9 @@
 # from the same files, the older version refused, and a silent removal that
 # leaves nothing behind; a user's data compared before and after each.
 
-msi_files="DateFormatCheck.exe LICENSE.txt README.txt dfcheck.exe scripts/detect.cmd"
-msi_files="$msi_files scripts/detect.ps1 scripts/logon.cmd scripts/remediate.cmd"
-msi_files="$msi_files scripts/remediate.ps1"
+msi_files=$shipped
+msi_files_sorted=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-# What the user owns: the installers must never change it.
-user_keys='HKCU\Software\DateFormatCheck|HKCU\Control Panel\International'
 
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }  # a Unix path as Wine's Z: drive shows it
 
@@ -40,8 +37,7 @@ tables_say() {  # tables_say MSI PROCESSOR UPGRADE_CODE
 holds_exactly() {  # holds_exactly MSI: the files it installs, by path
   actual=$(msiextract -l "$1" | sed 's|^\(Program Files/\)\{0,1\}DateFormatCheck/||' |
     LC_ALL=C sort | tr '\n' ' ')
-  expected=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
-  [ "$actual" = "$expected" ] || { msiextract -l "$1"; return 1; }
+  [ "$actual" = "$msi_files_sorted" ] || { msiextract -l "$1"; return 1; }
 }
 
 # Registry views, each exported to a file of its own by Wine's reg (UTF-16)
@@ -56,30 +52,21 @@ export_key() {  # export_key KEY FILE [32|64]: the key as that view shows it (by
   fi
 }
 
+# What the user owns: the installers must never change it.
 save_user_data() {  # save_user_data NAME: the user's keys as they are now
-  old_ifs=$IFS IFS='|'
-  index=0
-  for key in $user_keys; do
-    index=$((index + 1))
-    export_key "$key" "$work/msi/user-$1-$index"
-  done
-  IFS=$old_ifs
+  export_key 'HKCU\Software\DateFormatCheck' "$work/msi/user-$1-copy"
+  export_key 'HKCU\Control Panel\International' "$work/msi/user-$1-intl"
 }
 
 user_data_kept() {  # user_data_kept BEFORE AFTER: the user's keys saved under those names
-  old_ifs=$IFS IFS='|'
-  index=0
-  for key in $user_keys; do
-    index=$((index + 1))
-    diff "$work/msi/user-$1-$index" "$work/msi/user-$2-$index" || { echo "$key changed"; return 1; }
-  done
-  IFS=$old_ifs
+  diff "$work/msi/user-$1-copy" "$work/msi/user-$2-copy" ||
+    { echo 'HKCU\Software\DateFormatCheck changed'; return 1; }
+  diff "$work/msi/user-$1-intl" "$work/msi/user-$2-intl" ||
+    { echo 'HKCU\Control Panel\International changed'; return 1; }
 }
 
 msiexec_quiet() {  # msiexec_quiet ARGUMENTS...: its exit code, its log on failure
-  status=0
-  wine msiexec "$@" /qn /l*v "$(windows_path "$work/msi/msiexec.log")" || status=$?
-  return "$status"
+  wine msiexec "$@" /qn /l*v "$(windows_path "$work/msi/msiexec.log")"
 }
 
 installs_silently() {  # installs_silently MSI
@@ -89,8 +76,7 @@ installs_silently() {  # installs_silently MSI
 
 folder_holds() {  # folder_holds FOLDER FILES_DIR: exactly the package's files, as shipped
   actual=$(cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-  expected=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
-  [ "$actual" = "$expected" ] || { echo "holds: $actual"; return 1; }
+  [ "$actual" = "$msi_files_sorted" ] || { echo "holds: $actual"; return 1; }
   for file in $msi_files; do
     cmp "$1/$file" "$2/$file" || return 1
   done
