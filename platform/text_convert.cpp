@@ -19,6 +19,8 @@ std::wstring WideFromCp950(std::string_view text) {
 
 std::wstring WideFromUtf8(std::string_view text) { return WideFromCodePage(CP_UTF8, text); }
 
+std::string Utf8FromWide(std::wstring_view text) { return CodePageFromWide(CP_UTF8, text); }
+
 std::string AnsiFromWide(std::wstring_view text) { return CodePageFromWide(CP_ACP, text); }
 
 std::string CodePageFromWide(unsigned codePage, std::wstring_view text) {

@@ -15,7 +15,7 @@ void Write(Stream stream, std::string_view text, bool utf8) {
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
 
   std::wstring wide;
-  for (const wchar_t c : WideFromCodePage(CP_UTF8, text)) {
+  for (const wchar_t c : WideFromUtf8(text)) {
     if (c == L'\n') wide += L'\r';
     wide += c;
   }

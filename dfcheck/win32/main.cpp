@@ -14,7 +14,7 @@ int wmain(int argc, wchar_t** argv) {
   dfcheck::Output output;
   try {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.push_back(CodePageFromWide(CP_UTF8, argv[i]));
+    for (int i = 1; i < argc; ++i) args.push_back(Utf8FromWide(argv[i]));
     output = dfcheck::Run(args, dfcheck::SystemHost());
   } catch (const std::exception& failure) {  // out of memory, in practice
     output = {};

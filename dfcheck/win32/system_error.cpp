@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dfcheck/win32/wide_text.h"
+#include "platform/text_convert.h"
 
 namespace dfcheck {
 
@@ -17,7 +17,7 @@ Failure SystemErrorText(DWORD code) {
                               message.back() == L' ' || message.back() == L'.'))
     message.pop_back();
   if (message.empty()) message = L"Unknown error";
-  return Utf8(message) + " (error " + std::to_string(code) + ")";
+  return Utf8FromWide(message) + " (error " + std::to_string(code) + ")";
 }
 
 }  // namespace dfcheck

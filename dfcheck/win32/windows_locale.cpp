@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "dfcheck/win32/system_error.h"
-#include "dfcheck/win32/wide_text.h"
+#include "platform/text_convert.h"
 
 namespace dfcheck {
 
 std::string WindowsLocaleValues::Decode(std::string_view bytes, std::uint32_t codePage) {
-  return Utf8(WideFromCodePage(codePage, bytes));
+  return Utf8FromWide(WideFromCodePage(codePage, bytes));
 }
 std::string WindowsLocaleValues::Encode(std::string_view utf8, std::uint32_t codePage) {
-  return CodePageFromWide(codePage, Wide(utf8));
+  return CodePageFromWide(codePage, WideFromUtf8(utf8));
 }
 
 std::optional<std::string> WindowsLocaleValues::LocaleValue(UserItem item) {
@@ -21,7 +21,7 @@ std::optional<std::string> WindowsLocaleValues::LocaleValue(UserItem item) {
   std::vector<wchar_t> value(static_cast<std::size_t>(size));
   const int length = GetLocaleInfoW(locale, LocaleItem(item), value.data(), size);
   if (length <= 0) return std::nullopt;
-  return Utf8(std::wstring_view(value.data(), static_cast<std::size_t>(length - 1)));
+  return Utf8FromWide(std::wstring_view(value.data(), static_cast<std::size_t>(length - 1)));
 }
 
 std::optional<std::string> WindowsLocaleValues::UserValue(UserItem item) {
@@ -30,11 +30,11 @@ std::optional<std::string> WindowsLocaleValues::UserValue(UserItem item) {
   wchar_t value[256];
   const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), value, 256);
   if (length <= 0) return std::nullopt;
-  return Utf8(std::wstring_view(value, static_cast<std::size_t>(length - 1)));
+  return Utf8FromWide(std::wstring_view(value, static_cast<std::size_t>(length - 1)));
 }
 
 Failure WindowsLocaleValues::SetUserValue(UserItem item, const std::string& value) {
-  if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), Wide(value).c_str())) return {};
+  if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), WideFromUtf8(value).c_str())) return {};
   return SystemErrorText(GetLastError());
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dfcheck/win32/system_error.h"
-#include "dfcheck/win32/wide_text.h"
 #include "platform/system_dll.h"
+#include "platform/text_convert.h"
 
 namespace dfcheck {
 namespace {
@@ -53,7 +53,7 @@ Failure ReadText(HKEY key, const std::wstring& name, std::optional<std::string>&
                                                        reinterpret_cast<BYTE*>(data.data()), &size);
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
   if (type != REG_SZ) return "it is not text";
-  text = Utf8(std::wstring_view(data.data()));
+  text = Utf8FromWide(std::wstring_view(data.data()));
   return {};
 }
 
@@ -71,8 +71,8 @@ Failure WriteText(const wchar_t* path, std::string_view name, const std::string&
                                                               path, 0, nullptr, 0, KEY_SET_VALUE,
                                                               nullptr, key.Out(), nullptr);
   if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-  const std::wstring wideName = Wide(name);
-  const std::wstring data = Wide(value);
+  const std::wstring wideName = WideFromUtf8(name);
+  const std::wstring data = WideFromUtf8(value);
   status = CallAdvapi32<decltype(&::RegSetValueExW)>(
       "RegSetValueExW", key.Get(), wideName.c_str(), 0, REG_SZ,
       reinterpret_cast<const BYTE*>(data.c_str()),
@@ -97,7 +97,7 @@ Failure ReadValues(HKEY key, SavedKey& values) {
     const std::wstring wideName(name.data(), nameLength);
     std::optional<std::string> text;
     if (!ReadText(key, wideName, text).empty()) text.reset();  // not text
-    values.values[Utf8(wideName)] = text;
+    values.values[Utf8FromWide(wideName)] = text;
   }
   return {};
 }
@@ -110,7 +110,7 @@ Failure WindowsSettingsStore::ReadStoredValue(UserItem item, std::optional<std::
   bool exists = false;
   const Failure failure = OpenKey(kInternationalKey, KEY_QUERY_VALUE, key, exists);
   if (!failure.empty() || !exists) return failure;
-  return ReadText(key.Get(), Wide(ValueName(item)), text);
+  return ReadText(key.Get(), WideFromUtf8(ValueName(item)), text);
 }
 
 Failure WindowsSettingsStore::SetStoredValue(UserItem item, const std::string& value) {
@@ -122,8 +122,8 @@ Failure WindowsSettingsStore::RemoveStoredValue(UserItem item) {
   bool exists = false;
   const Failure failure = OpenKey(kInternationalKey, KEY_SET_VALUE, key, exists);
   if (!failure.empty() || !exists) return failure;
-  const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteValueW)>("RegDeleteValueW", key.Get(),
-                                                                    Wide(ValueName(item)).c_str());
+  const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteValueW)>(
+      "RegDeleteValueW", key.Get(), WideFromUtf8(ValueName(item)).c_str());
   if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
   return SystemErrorText(static_cast<DWORD>(status));
 }
