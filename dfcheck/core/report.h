@@ -7,15 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "dfcheck/core/calendar_name.h"
 #include "dfcheck/core/diagnosis.h"
 #include "dfcheck/core/fix.h"
 #include "dfcheck/core/host.h"
 #include "dfcheck/core/quoted.h"
 
 namespace dfcheck {
-
-// The Windows calendar's name: 1 "Gregorian", 5 "Korean Tangun Era".
-std::string_view CalendarName(std::int32_t calendarType);
 
 // What the user should set: "set \"yyyy/M/d\" and calendar 1 (Gregorian)".
 std::string SetText(const Suggestion& suggestion);

@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "dfcheck/core/report.h"
+#include "dfcheck/core/calendar_name.h"
 #include "dfcheck/core/utf8.h"
 
 namespace dfcheck {
