@@ -18,6 +18,7 @@ struct DateCheckOutcome {
 // The text that the check reads, and the day it names: year, month and day
 // of the Gregorian calendar.
 inline constexpr std::string_view kCheckedText = "2017/01/01";
+inline constexpr char kCheckedTextSep = '/';  // between its year, month and day
 inline constexpr CivilDate kCheckedTextDay{2017, 1, 1};
 
 // "yyyy/mm/dd 可以操作" with Information when the text reads under records,

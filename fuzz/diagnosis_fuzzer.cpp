@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "dfcheck/core/action_report.h"
 #include "dfcheck/core/diagnosis.h"
 #include "dfcheck/core/report.h"
 #include "fuzz/fuzz_check.h"
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char byte : line)
       FuzzCheck(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F,
                 "no control character in a line of the report");
-  for (const char byte : dfcheck::JsonReport(dfcheck::ActionReport{}, diagnosis, host))
+  for (const char byte :
+       dfcheck::JsonReport(dfcheck::ActionRecord{}, dfcheck::DiagnosisJsonMembers(diagnosis, host)))
     FuzzCheck(byte >= 0x20 && byte < 0x7F, "the JSON is printable ASCII");
   return 0;
 }

@@ -61,7 +61,7 @@ std::string RewrittenUnder(const Loaded& loaded, std::int32_t calendarType,
 // The check on a copy of the records with the changes made, everything else as loaded.
 bool PassesWith(const Loaded& loaded, const LocaleFormat& format, unsigned changes, bool strict) {
   TRegionalRecords trial = loaded.records;
-  if (changes & change::kSeparator) trial.RegionalSettings.DateSep = '/';
+  if (changes & change::kSeparator) trial.RegionalSettings.DateSep = kCheckedTextSep;
   if (changes & (change::kOrder | change::kCalendar)) {
     const std::string pattern = (changes & change::kOrder)
                                     ? YearFirstPattern(trial.LeadByteSet, format.shortDate)
@@ -75,7 +75,7 @@ bool PassesWith(const Loaded& loaded, const LocaleFormat& format, unsigned chang
 
 // The values that make the changes. The separator comes from the pattern
 // that holds it: writing a short date sets the date separator to the
-// pattern's own, here "/".
+// pattern's own, the checked text's.
 Suggestion SuggestionFor(const Loaded& loaded, const LocaleFormat& format, unsigned changes) {
   Suggestion suggestion;
   if (changes & (change::kSeparator | change::kOrder))
@@ -89,7 +89,7 @@ bool PassesWhenLoaded(const Loaded& loaded, const Suggestion& suggestion, bool s
   LocaleOverrides locale(loaded.system);
   if (suggestion.shortDate) {
     locale.Answer(locale_item::kShortDate, *suggestion.shortDate);
-    locale.Answer(locale_item::kDateSep, "/");
+    locale.Answer(locale_item::kDateSep, std::string(1, kCheckedTextSep));
   }
   if (suggestion.calendarType)
     locale.Answer(locale_item::kCalendarType, std::to_string(*suggestion.calendarType));
@@ -97,7 +97,8 @@ bool PassesWhenLoaded(const Loaded& loaded, const Suggestion& suggestion, bool s
 }
 
 bool SeparatorFellBack(const TRegionalRecords& records, const LocaleFormat& format) {
-  if (format.dateSep.size() < 2 || format.readerSep != '/') return false;
+  // A separator of more than one byte does not fit the load's buffer.
+  if (format.dateSep.size() < 2 || format.readerSep != kFallbackDateSep) return false;
   TRegionalRecords trial = records;
   trial.RegionalSettings.DateSep = format.dateSep[0];
   return !PassesCheck(trial, false);
@@ -151,7 +152,7 @@ Diagnosis Diagnose(platform::Platform& system, const TRegionalRecords& records, 
   fallBack.fallBack = true;
   fallBack.verified = PassesWhenLoaded(loaded, fallBack, strict);
   const LocaleFormat& format = diagnosis.format;
-  if (format.readerSep != '/') diagnosis.reasons |= change::kSeparator;
+  if (format.readerSep != kCheckedTextSep) diagnosis.reasons |= change::kSeparator;
   if (DateFieldOrderOf(format.datePattern) != DateFieldOrder::YearMonthDay)
     diagnosis.reasons |= change::kOrder;
   if (format.calendarType != kCalendarGregorian) diagnosis.reasons |= change::kCalendar;

@@ -1,7 +1,8 @@
 // Why the date check answers as it does under the user's locale, which day
-// its text reads as, and which values would make it pass. Every answer comes
-// from the check itself, run on the loaded records with settings changed,
-// never from rules of its own.
+// its text reads as, and which values would make it pass. The answers come
+// from the check itself, run on the loaded records with settings changed;
+// only where no change helps are the reasons the settings that differ from
+// the fall-back's values.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,9 @@ struct Diagnosis {
   bool strict = false;
   // Information only because a separator too long for one byte fell back to "/".
   bool separatorFellBack = false;
-  unsigned reasons = 0;                  // the changes that the suggestion makes
+  unsigned reasons = 0;  // the changes that the suggestion makes
+  // The organisation's policy keeps the user's settings as they are.
+  bool overridesDisallowed = false;
   std::optional<Suggestion> suggestion;  // where it does not pass
 };
 

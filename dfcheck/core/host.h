@@ -1,7 +1,8 @@
 // What dfcheck needs of the system beyond the settings load, one interface
 // a job: the account and its lock, the user's locale values, the stored
-// values with the saved copy, and the settings broadcast. Texts are UTF-8
-// on this side of the seam.
+// values with the saved copy, the settings broadcast and a check in a new
+// process. Texts are UTF-8 on this side of the seam; stored values are the
+// registry's data byte for byte.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "dfcheck/core/registry_data.h"
 #include "dfcheck/core/user_item.h"
 
 namespace dfcheck {
@@ -23,11 +26,22 @@ enum class Account {
 // An empty text means success; otherwise it is the system's own error text.
 using Failure = std::string;
 
-// The values under the saved key, by name: the text, or nothing for a value
-// of another kind than text.
-struct SavedKey {
+// A key's values by name as stored, with the data of each text value and
+// nothing for a value of another kind.
+struct KeyValues {
   bool exists = false;
-  std::map<std::string, std::optional<std::string>> values;
+  std::map<std::string, std::optional<RegistryData>> values;
+  bool hasSubkeys = false;
+};
+
+enum class SavedPlace {
+  Copy,        // HKCU\Software\DateFormatCheck\SavedSettings, which dfcheck alone writes
+  LegacyCopy,  // HKCU\Software\DateFormatCheck, where dfcheck 1.0.0 kept its copy
+};
+
+// A policy's DWORD where it is set: for the machine and for the user.
+struct PolicyValues {
+  std::optional<std::uint32_t> machine, user;
 };
 
 class AccountLock {
@@ -54,9 +68,6 @@ class LocaleValues {
   // (GetLocaleInfoW), the text that the reader has in its code page before
   // the conversion; nothing when the service does not answer.
   virtual std::optional<std::string> LocaleValue(UserItem item) = 0;
-  // The user's value of the item as stored, else as the locale gives it;
-  // nothing when neither answers.
-  virtual std::optional<std::string> UserValue(UserItem item) = 0;
   // Through the system's locale service, which keeps the values that derive
   // from this one in step (SetLocaleInfoW).
   virtual Failure SetUserValue(UserItem item, const std::string& value) = 0;
@@ -70,18 +81,24 @@ class SettingsStore {
   // The stored values (HKCU\Control Panel\International), as the registry
   // holds them. Reading gives nothing for an absent value; a value of
   // another kind than text is a failure.
-  virtual Failure ReadStoredValue(UserItem item, std::optional<std::string>& text) = 0;
-  virtual Failure SetStoredValue(UserItem item, const std::string& value) = 0;
+  virtual Failure ReadStoredValue(UserItem item, StoredValue& value) = 0;
+  virtual Failure WriteStoredValue(UserItem item, const RegistryData& data) = 0;
   virtual Failure RemoveStoredValue(UserItem item) = 0;
-  virtual std::string StoredLocation() = 0;
+  // LocaleName in the same key: the locale whose values the key holds.
+  virtual Failure ReadLocaleName(StoredValue& value) = 0;
 
-  // The saved copy of the originals.
-  virtual Failure ReadSaved(SavedKey& key) = 0;
-  virtual Failure SaveValue(std::string_view name, const std::string& text) = 0;
-  // The saved key with everything under it; no key is no failure.
-  virtual Failure RemoveSaved() = 0;
-  // Where the saved copy lives, for the texts.
-  virtual std::string SavedLocation() = 0;
+  // The saved copy. No key is no failure.
+  virtual Failure ReadSaved(SavedPlace place, KeyValues& key) = 0;
+  virtual Failure WriteSavedValue(SavedPlace place, std::string_view name,
+                                  const RegistryData& data) = 0;
+  virtual Failure RemoveSavedValue(SavedPlace place, std::string_view name) = 0;
+  // The copy's key where it holds no value and no subkey, and then the key
+  // above it likewise: what the copy made and left empty.
+  virtual Failure RemoveEmptySavedKeys() = 0;
+
+  // "Disallow user override of locale settings": PreventUserOverrides under
+  // Software\Policies\Microsoft\Control Panel\International.
+  virtual Failure ReadOverridePolicy(PolicyValues& values) = 0;
 
  protected:
   ~SettingsStore() = default;  // never owned through the interface
@@ -97,12 +114,31 @@ class ChangeBroadcast {
   ~ChangeBroadcast() = default;  // never owned through the interface
 };
 
+// What a run of dfcheck wrote and how it ended.
+struct ProcessOutput {
+  int exitCode = 0;
+  std::string out;  // UTF-8, lines ended by "\n"
+};
+
+class NewProcess {
+ public:
+  // Runs dfcheck with args in a process started now, which reads the
+  // settings as every program started from now on reads them. False, with
+  // the reason, when it could not run or did not end within a bound.
+  virtual bool RunDfcheck(const std::vector<std::string>& args, ProcessOutput& output,
+                          Failure& failure) = 0;
+
+ protected:
+  ~NewProcess() = default;  // never owned through the interface
+};
+
 // The system as a run sees it: each job's side of it.
 struct Host {
   AccountLock& account;
   LocaleValues& locale;
   SettingsStore& store;
   ChangeBroadcast& broadcast;
+  NewProcess& process;
 };
 
 }  // namespace dfcheck

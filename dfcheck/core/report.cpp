@@ -1,7 +1,9 @@
 #include "dfcheck/core/report.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "base/ascii.h"
 #include "base/hex.h"
 #include "check/date_reader.h"
 #include "dfcheck/core/json_writer.h"
@@ -43,6 +45,16 @@ std::string CalendarText(std::int32_t calendarType) {
   return std::to_string(calendarType) + " (" + std::string(CalendarName(calendarType)) + ")";
 }
 
+// The first of the letters that name a field is the d of a weekday (ddd,
+// dddd), which the reader takes for the day.
+bool BeginsWithWeekday(const std::string& pattern) {
+  const std::size_t first = pattern.find_first_of("dDeEmMyY");
+  if (first == std::string::npos || FoldCase(pattern[first]) != 'd') return false;
+  std::size_t end = first;
+  while (end < pattern.size() && FoldCase(pattern[end]) == 'd') ++end;
+  return end - first >= 3;
+}
+
 std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts, std::size_t limit) {
   const std::string shortDate = "short date " + Quoted(texts.shortDate, limit);
   const std::optional<DateFieldOrder> order = FieldOrderNamedBy(diagnosis.format.datePattern);
@@ -50,7 +62,10 @@ std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts, std::siz
     return shortDate + " names no day, month or year, so the reader takes the month first";
   switch (*order) {
     case DateFieldOrder::MonthDayYear: return shortDate + " puts the month first";
-    case DateFieldOrder::DayMonthYear: return shortDate + " puts the day first";
+    case DateFieldOrder::DayMonthYear:
+      if (BeginsWithWeekday(diagnosis.format.datePattern))
+        return shortDate + " puts the weekday first, which the reader takes for the day";
+      return shortDate + " puts the day first";
     case DateFieldOrder::YearMonthDay: break;
   }
   // Read year first, it can only fail by its era: the suggestion's "y" counts no era.
@@ -69,6 +84,8 @@ std::vector<std::string> Reasons(const Diagnosis& diagnosis, const Texts& texts,
   if (diagnosis.reasons & change::kCalendar)
     reasons.push_back("calendar " + CalendarText(diagnosis.format.calendarType) +
                       " counts the year in its era");
+  if (diagnosis.overridesDisallowed)
+    reasons.push_back("a policy of your organisation keeps these settings; ask your administrator");
   return reasons;
 }
 
@@ -132,9 +149,14 @@ std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
   }
   if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(diagnosis, texts, limit));
   if (diagnosis.suggestion) clauses.push_back(SetText(*diagnosis.suggestion));
-  const char* const outcome =
-      diagnosis.outcome.kind == DialogKind::Information ? "Information: " : "Error: ";
-  return outcome + texts.message + " (" + Joined(clauses, "; ") + ")";
+  if (Passes(diagnosis))
+    return "Information: " + texts.message + " (" + Joined(clauses, "; ") + ")";
+  if (diagnosis.outcome.kind == DialogKind::Error)
+    return "Error: " + texts.message + " (" + Joined(clauses, "; ") + ")";
+  // Strictly not: the window's answer, and then why not.
+  clauses.erase(std::find(clauses.begin(), clauses.end(), ReadsAsText(diagnosis)));
+  return "Error: " + texts.message + ", but " + ReadsAsText(diagnosis) + " (" +
+         Joined(clauses, "; ") + ")";
 }
 
 }  // namespace
@@ -184,32 +206,12 @@ std::vector<std::string> ReportLines(const Diagnosis& diagnosis, LocaleValues& l
 
 namespace {
 
-void WriteActionJson(JsonWriter& json, const ActionReport& action) {
-  json.StringMember("action", action.action);
-  if (std::string_view(action.action) == "check") return;
-  json.Key("changes");
-  json.BeginArray();
-  for (const Write& write : action.writes) {
-    json.BeginObject();
-    json.StringMember("setting", ValueName(write.item));
-    json.StringMember("from", write.from);
-    json.StringMember("to", write.to);
-    json.EndObject();
-  }
-  json.EndArray();
-  json.BoolMember("applied", action.applied);
-  json.Key("announced");
-  if (action.announced)
-    json.Bool(*action.announced);
-  else
-    json.Null();
-}
-
 void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, LocaleValues& locale) {
   const Texts texts = Decoded(diagnosis, locale);
   const LocaleFormat& format = diagnosis.format;
   json.StringMember("outcome",
                     diagnosis.outcome.kind == DialogKind::Information ? "Information" : "Error");
+  json.BoolMember("passes", Passes(diagnosis));
   json.StringMember("message", texts.message);
   json.Key("readsAs");
   if (diagnosis.readsAs)
@@ -236,6 +238,7 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, LocaleValu
   json.StringMember("separator", texts.readerSep);
   json.EndObject();
   json.BoolMember("separatorFellBack", diagnosis.separatorFellBack);
+  json.BoolMember("overridesDisallowed", diagnosis.overridesDisallowed);
   json.Key("reasons");
   json.BeginArray();
   for (const std::string& reason : Reasons(diagnosis, texts)) json.String(reason);
@@ -264,14 +267,13 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, LocaleValu
 
 }  // namespace
 
-std::string JsonReport(const ActionReport& action, const Diagnosis& diagnosis,
-                       LocaleValues& locale) {
+std::string DiagnosisJsonMembers(const Diagnosis& diagnosis, LocaleValues& locale) {
   JsonWriter json;
   json.BeginObject();
-  WriteActionJson(json, action);
   WriteDiagnosisJson(json, diagnosis, locale);
   json.EndObject();
-  return json.Text();
+  const std::string& object = json.Text();
+  return object.substr(1, object.size() - 2);
 }
 
 }  // namespace dfcheck

@@ -9,7 +9,6 @@
 
 #include "dfcheck/core/calendar_name.h"
 #include "dfcheck/core/diagnosis.h"
-#include "dfcheck/core/fix.h"
 #include "dfcheck/core/host.h"
 #include "dfcheck/core/quoted.h"
 
@@ -22,18 +21,10 @@ std::string SetText(const Suggestion& suggestion);
 // in force and, on Error, the reason and the values to set.
 std::vector<std::string> ReportLines(const Diagnosis& diagnosis, LocaleValues& locale);
 
-// What an action did or would do, told before the check's report.
-struct ActionReport {
-  const char* action = "check";
-  std::vector<std::string> lines;
-  std::vector<Write> writes;
-  bool applied = false;
-  std::optional<bool> announced;
-};
-
-// The action and the diagnosis as one JSON object, on one line; an action
-// other than the check lists its changes.
-std::string JsonReport(const ActionReport& action, const Diagnosis& diagnosis,
-                       LocaleValues& locale);
+// The diagnosis as the members of a JSON object, without its braces: the
+// check's answer (outcome, as the window gives it, and passes, which the
+// exit code follows), the values in force and what the reader takes, the
+// reasons and the suggestion.
+std::string DiagnosisJsonMembers(const Diagnosis& diagnosis, LocaleValues& locale);
 
 }  // namespace dfcheck

@@ -3,162 +3,157 @@
 #include <optional>
 
 #include "base/version.h"
+#include "dfcheck/core/action_report.h"
 #include "dfcheck/core/arguments.h"
 #include "dfcheck/core/diagnosis.h"
 #include "dfcheck/core/fix.h"
-#include "dfcheck/core/locale_overrides.h"
+#include "dfcheck/core/override_policy.h"
 #include "dfcheck/core/report.h"
-#include "settings/locale_facts.h"
-#include "settings/locale_items.h"
+#include "dfcheck/core/settings_lock.h"
+#include "dfcheck/core/stored_values.h"
+#include "dfcheck/core/undo.h"
 #include "settings/settings_load.h"
 
 namespace dfcheck {
 namespace {
 
-int ExitCodeOf(const Diagnosis& diagnosis) {
-  return Passes(diagnosis) ? kExitInformation : kExitError;
-}
+// The beginning of the check's JSON, before its diagnosis's members.
+constexpr std::string_view kCheckJsonStart = R"({"action":"check",)";
 
-void Refuse(Output& output, const std::string& reason) {
+void Refuse(Output& output, const Refusal& refusal) {
   output.exitCode = kExitCannotRun;
   output.out.clear();
-  output.err += "dfcheck: " + reason + "\n";
+  output.err += "dfcheck: " + RefusalText(refusal) + "\n";
 }
 
-// Held for the run's reading and writing of the settings.
-class SettingsLock {
- public:
-  explicit SettingsLock(AccountLock& account)
-      : account_(account), held_(account.LockSettings(failure_)) {}
-  ~SettingsLock() {
-    if (held_) account_.UnlockSettings();
-  }
-  SettingsLock(const SettingsLock&) = delete;
-  SettingsLock& operator=(const SettingsLock&) = delete;
-
-  bool Held() const { return held_; }
-  std::string Refusal() const {
-    return failure_.empty() ? "another dfcheck is changing these settings. Nothing was changed; "
-                              "run dfcheck again when it has ended."
-                            : "could not take the lock on this account's settings: " + failure_ +
-                                  ". Nothing was changed.";
-  }
-
- private:
-  AccountLock& account_;
-  Failure failure_;
-  const bool held_;
+// A run of one action: what it reads, and where its report goes.
+struct Context {
+  const Arguments& arguments;
+  const Host& host;
+  platform::Platform& system;
+  bool overridesDisallowed;
+  Output& output;
 };
 
-std::string AccountRefusal(Account account) {
-  const char* const why = account == Account::ServiceAccount
-                              ? "this runs as a service account"
-                              : "this account's own settings are not loaded";
-  return std::string("the regional settings belong to each user, and ") + why +
-         ". Run dfcheck as the signed-in user, in the user's session.";
-}
-
-std::string WriteText(const char* verb, const Write& write) {
-  return std::string(verb) + " " + std::string(ValueName(write.item)) + " " + Quoted(write.from) +
-         " -> " + Quoted(write.to);
-}
-
-std::string AnnouncedText(bool announced) {
-  return announced ? "Told the running programs of the change."
-                   : "Told the running programs of the change; not all of them answered in time.";
+Diagnosis DiagnosisOf(const Context& run, const TRegionalRecords& records) {
+  Diagnosis diagnosis = Diagnose(run.system, records, run.arguments.strict);
+  diagnosis.overridesDisallowed = run.overridesDisallowed;
+  return diagnosis;
 }
 
 // The report of the action and then of the check; the check's outcome is the last line.
-void Report(const Arguments& arguments, const ActionReport& action, const Diagnosis& diagnosis,
-            LocaleValues& locale, Output& output) {
-  output.exitCode = ExitCodeOf(diagnosis);
-  if (!arguments.json) {
-    for (const std::string& line : action.lines) output.out += line + "\n";
-    for (const std::string& line : ReportLines(diagnosis, locale)) output.out += line + "\n";
+void Report(const Context& run, const ActionRecord& record, const Diagnosis& diagnosis) {
+  run.output.exitCode = Passes(diagnosis) ? kExitInformation : kExitError;
+  if (run.arguments.json) {
+    run.output.out = JsonReport(record, DiagnosisJsonMembers(diagnosis, run.host.locale)) + "\n";
     return;
   }
-  output.out = JsonReport(action, diagnosis, locale) + "\n";
+  for (const std::string& line : ActionLines(record)) run.output.out += line + "\n";
+  for (const std::string& line : ReportLines(diagnosis, run.host.locale))
+    run.output.out += line + "\n";
 }
 
-void Fix(const Arguments& arguments, platform::Platform& system, const TRegionalRecords& records,
-         const Host& host, Output& output) {
-  const Diagnosis diagnosis = Diagnose(system, records, arguments.strict);
-  ActionReport action;
-  action.action = arguments.action == Action::DryRun ? "dry-run" : "fix";
-  action.writes = PlanFix(diagnosis, host.locale);
-  if (action.writes.empty()) {
-    action.lines.push_back("Nothing to change: the check answers Information.");
-    Report(arguments, action, diagnosis, host.locale, output);
-    return;
-  }
-  if (arguments.action == Action::DryRun) {
-    const Refusal refusal = CheckFixable(host.store);
-    if (!refusal.empty()) {
-      Refuse(output, "--fix would refuse: " + refusal.text);
+// After writes, the check as a program started from now on gets it: in a
+// new process, since this one may keep the values it read first (Wine
+// does). Where that cannot run, this process's own view, saying so.
+void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
+                             const TRegionalRecords& records) {
+  std::vector<std::string> args{"--utf8"};
+  if (run.arguments.json) args.push_back("--json");
+  if (run.arguments.strict) args.push_back("--strict");
+  ProcessOutput child;
+  Failure failure;
+  if (run.host.process.RunDfcheck(args, child, failure) &&
+      (child.exitCode == kExitInformation || child.exitCode == kExitError)) {
+    if (!run.arguments.json) {
+      run.output.exitCode = child.exitCode;
+      for (const std::string& line : ActionLines(record)) run.output.out += line + "\n";
+      run.output.out += child.out;
       return;
     }
-    for (const Write& write : action.writes) action.lines.push_back(WriteText("Would set", write));
-    Report(arguments, action, diagnosis, host.locale, output);
-    return;
+    if (child.out.starts_with(kCheckJsonStart) && child.out.ends_with("}\n")) {
+      const std::string_view members = std::string_view(child.out).substr(
+          kCheckJsonStart.size(), child.out.size() - kCheckJsonStart.size() - 2);
+      run.output.exitCode = child.exitCode;
+      run.output.out = JsonReport(record, members) + "\n";
+      return;
+    }
+    failure = "its report was not the check's";
+  } else if (failure.empty()) {
+    failure = "it exited " + std::to_string(child.exitCode);
   }
-
-  const Applied applied = ApplyFix(action.writes, host);
-  if (!applied.refusal.empty()) {
-    Refuse(output, applied.refusal.text);
-    return;
-  }
-  if (applied.saved)
-    action.lines.push_back("Saved the earlier values under " + host.store.SavedLocation() + ".");
-  for (const Write& write : applied.writes) action.lines.push_back(WriteText("Set", write));
-  action.lines.push_back(AnnouncedText(applied.announced));
-  action.writes = applied.writes;
-  action.applied = true;
-  action.announced = applied.announced;
-  const TRegionalRecords reloaded = ReloadRegionalRecords(system, records);
-  Report(arguments, action, Diagnose(system, reloaded, arguments.strict), host.locale, output);
+  record.unconfirmed = failure;
+  Report(run, record, DiagnosisOf(run, ReloadRegionalRecords(run.system, records)));
 }
 
-void UndoFix(const Arguments& arguments, platform::Platform& system,
-             const TRegionalRecords& records, const Host& host, Output& output) {
-  const Undone undone = Undo(host);
-  if (!undone.refusal.empty()) {
-    Refuse(output, undone.refusal.text);
+// The values that --fix would change, from the stored ones.
+std::optional<std::vector<Change>> Plan(const Context& run, const Diagnosis& diagnosis) {
+  StoredValues stored;
+  if (auto refusal = ReadStoredValues(run.host.store, stored)) {
+    Refuse(run.output, *refusal);
+    return std::nullopt;
+  }
+  return PlanFix(diagnosis, stored);
+}
+
+void DryRun(const Context& run, const TRegionalRecords& records) {
+  const Diagnosis diagnosis = DiagnosisOf(run, records);
+  ActionRecord record;
+  record.kind = ActionKind::DryRun;
+  const auto plan = Plan(run, diagnosis);
+  if (!plan) return;
+  if (plan->empty()) {
+    record.result = ActionResult::NothingToChange;
+    return Report(run, record, diagnosis);
+  }
+  std::optional<Refusal> refusal = CheckFixable(run.host.store);
+  if (!refusal && run.overridesDisallowed) refusal = Refusal{RefusalKind::PolicyLocked};
+  if (refusal) {
+    Refuse(run.output, *refusal);
+    run.output.err = "dfcheck: --fix would refuse: " + RefusalText(*refusal) + "\n";
     return;
   }
-  ActionReport action;
-  action.action = "undo";
-  action.writes = undone.writes;
-  if (undone.unfinishedCopy) {
-    action.lines.push_back("Nothing to undo: the copy under " + host.store.SavedLocation() +
-                           " was never completed, so no setting was changed after it; the next "
-                           "--fix replaces it.");
-  } else if (undone.nothingSaved) {
-    action.lines.push_back("Nothing to undo: " + host.store.SavedLocation() +
-                           " holds no saved values.");
-  } else {
-    for (const Write& write : undone.writes) action.lines.push_back(WriteText("Restored", write));
-    action.lines.push_back(AnnouncedText(undone.announced));
-    action.lines.push_back("Removed the saved copy under " + host.store.SavedLocation() + ".");
-    action.applied = true;
-    action.announced = undone.announced;
+  record.changes = *plan;
+  Report(run, record, diagnosis);
+}
+
+void Fix(const Context& run, const SettingsLock& lock, const TRegionalRecords& records) {
+  const Diagnosis diagnosis = DiagnosisOf(run, records);
+  ActionRecord record;
+  record.kind = ActionKind::Fix;
+  const auto plan = Plan(run, diagnosis);
+  if (!plan) return;
+  if (plan->empty()) {
+    record.result = ActionResult::NothingToChange;
+    return Report(run, record, diagnosis);
   }
-  // The check tells what a process that starts now sees.
-  LocaleOverrides directly(system);
-  const std::uint32_t codePage = LocaleCodePage(directly, records.SystemLocale.LocaleId);
-  for (const auto& [item, value] : undone.storedDirectly)
-    directly.Answer(LocaleItem(item), host.locale.Encode(value, codePage));
-  const TRegionalRecords reloaded = ReloadRegionalRecords(directly, records);
-  Report(arguments, action, Diagnose(directly, reloaded, arguments.strict), host.locale, output);
+  if (auto refusal = ApplyFix(lock, *plan, run.host, record)) return Refuse(run.output, *refusal);
+  ReportAsANewProcessSees(run, record, records);
+}
+
+void UndoFix(const Context& run, const SettingsLock& lock, const TRegionalRecords& records) {
+  ActionRecord record;
+  record.kind = ActionKind::Undo;
+  if (auto refusal = Undo(lock, run.arguments.force, run.host, record))
+    return Refuse(run.output, *refusal);
+  if (!record.applied) return Report(run, record, DiagnosisOf(run, records));
+  ReportAsANewProcessSees(run, record, records);
+}
+
+bool OverridesDisallowed(SettingsStore& store) {
+  PolicyValues policy;
+  // Unreadable, as it is where no policy was ever set: none.
+  return store.ReadOverridePolicy(policy).empty() && OverridesDisallowed(policy);
 }
 
 }  // namespace
 
-Output Run(const std::vector<std::string>& args, const Host& host) {
+Output Run(const std::vector<std::string>& args, const Host& host, platform::Platform& system) {
   Output output;
-  std::string error;
-  const std::optional<Arguments> arguments = ParseArguments(args, error);
+  Refusal refusal{RefusalKind::ArgumentsConflict};
+  const std::optional<Arguments> arguments = ParseArguments(args, refusal);
   if (!arguments) {
-    Refuse(output, error);
+    Refuse(output, refusal);
     output.err += UsageText();
     return output;
   }
@@ -176,31 +171,31 @@ Output Run(const std::vector<std::string>& args, const Host& host) {
   }
   const Account account = host.account.CurrentAccount();
   if (account != Account::SignedInUser) {
-    Refuse(output, AccountRefusal(account));
+    Refuse(output, Refusal(account == Account::ServiceAccount ? RefusalKind::ServiceAccount
+                                                              : RefusalKind::NoProfile));
     return output;
   }
-
-  // Taken before the first read of the settings: Wine keeps the values a
-  // process first reads, and they must be those the last run left.
-  std::optional<SettingsLock> lock;
-  if (arguments->action == Action::Fix || arguments->action == Action::Undo) {
-    lock.emplace(host.account);
-    if (!lock->Held()) {
-      Refuse(output, lock->Refusal());
-      return output;
-    }
+  const Context run{*arguments, host, system, OverridesDisallowed(host.store), output};
+  if (arguments->action == Action::Check || arguments->action == Action::DryRun) {
+    const TRegionalRecords records = LoadRegionalRecords(system);
+    if (arguments->action == Action::DryRun) return DryRun(run, records), output;
+    Report(run, ActionRecord{}, DiagnosisOf(run, records));
+    return output;
   }
-  platform::Platform& system = platform::Current();
-  const TRegionalRecords records = LoadRegionalRecords(system);
-  switch (arguments->action) {
-    case Action::Fix:
-    case Action::DryRun: Fix(*arguments, system, records, host, output); break;
-    case Action::Undo: UndoFix(*arguments, system, records, host, output); break;
-    default:
-      Report(*arguments, ActionReport{}, Diagnose(system, records, arguments->strict), host.locale,
-             output);
-      break;
+  if (run.overridesDisallowed) {
+    Refuse(output, Refusal(RefusalKind::PolicyLocked));
+    return output;
   }
+  const std::optional<SettingsLock> lock = SettingsLock::Take(host.account, refusal);
+  if (!lock) {
+    Refuse(output, refusal);
+    return output;
+  }
+  const TRegionalRecords records = LoadUnderLock(*lock, system);
+  if (arguments->action == Action::Fix)
+    Fix(run, *lock, records);
+  else
+    UndoFix(run, *lock, records);
   return output;
 }
 

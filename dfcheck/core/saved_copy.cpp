@@ -1,136 +1,250 @@
 #include "dfcheck/core/saved_copy.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string_view>
 
-#include "dfcheck/core/calendar_name.h"
-#include "dfcheck/core/utf8.h"
+#include "base/ascii.h"
+#include "base/hex.h"
+#include "dfcheck/core/sha256.h"
 
 namespace dfcheck {
 namespace {
 
-constexpr char kAbsentName[] = "Absent";
-constexpr char kCompleteName[] = "Complete";
-constexpr char kCompleteMark[] = "1";
+constexpr std::string_view kMarkName = "Complete";
+constexpr std::string_view kLocaleName = "LocaleName";
+constexpr std::string_view kBefore = "Before.";
+constexpr std::string_view kAfter = "After.";
+constexpr std::string_view kFixed = "Fixed";
+constexpr std::string_view kRestoring = "Restoring";
+constexpr std::string_view kLegacyAbsent = "Absent";
+constexpr std::string_view kLegacyMark = "1";
 
-std::size_t Utf16Length(std::string_view utf8) {
-  std::size_t units = 0;
-  for (std::size_t pos = 0; pos < utf8.size();) units += NextCodePoint(utf8, pos) > 0xFFFF ? 2 : 1;
-  return units;
-}
-
-// Decimal digits without a sign or leading zeros, as the system writes a number.
-std::optional<std::int32_t> Number(std::string_view text) {
-  if (text.empty() || text.size() > 4 || (text[0] == '0' && text.size() > 1)) return std::nullopt;
-  std::int32_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-std::optional<UserItem> ItemNamed(std::string_view name) {
-  for (const UserItem item : kAllItems)
-    if (ValueName(item) == name) return item;
-  return std::nullopt;
-}
-
-// The names in "Absent", separated by spaces.
-std::optional<ValueFault> ReadAbsent(const SavedKey& key, std::set<UserItem>& absent) {
-  const auto found = key.values.find(kAbsentName);
-  if (found == key.values.end()) return std::nullopt;
-  if (!found->second) return ValueFault{kAbsentName, "is not text"};
-  const std::string& list = *found->second;
-  for (std::size_t start = 0; start < list.size();) {
-    const std::size_t end = std::min(list.find(' ', start), list.size());
-    const auto item = ItemNamed(std::string_view(list).substr(start, end - start));
-    if (!item) return ValueFault{kAbsentName, "names a value that dfcheck does not save"};
-    absent.insert(*item);
-    start = end + 1;
-  }
-  return std::nullopt;
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);
+  return folded;
 }
 
 }  // namespace
 
-std::optional<std::string> StoredValueFault(UserItem item, const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  const std::size_t length = Utf16Length(*text);
-  switch (item) {
-    case UserItem::ShortDate:
-      if (length < 1 || length > 80) return "is not 1 to 80 characters long";
-      break;
-    case UserItem::DateSep:
-      if (length < 1 || length > 3) return "is not 1 to 3 characters long";
-      break;
-    case UserItem::DateOrder:
-      if (*text != "0" && *text != "1" && *text != "2") return "is not 0, 1 or 2";
-      break;
-    case UserItem::CalendarType: {
-      const auto calendar = Number(*text);
-      if (!calendar || CalendarName(*calendar) == "unknown")
-        return "is not a calendar that Windows defines";
-      break;
-    }
-  }
+bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
+
+bool IsMarkName(std::string_view name) { return SameName(name, kMarkName); }
+
+namespace {
+
+std::optional<UserItem> ItemNamed(std::string_view name) {
+  for (const UserItem item : kAllItems)
+    if (SameName(ValueName(item), name)) return item;
   return std::nullopt;
 }
 
-ReadCopy ParseSavedCopy(const SavedKey& key) {
-  ReadCopy copy;
-  if (!key.exists) return copy;
-  const auto mark = key.values.find(kCompleteName);
-  if (mark == key.values.end()) {
-    copy.state = ReadCopy::State::Unfinished;
-    return copy;
+// "12.Before.sShortDate" -> 12 and "Before.sShortDate"; nothing for a name
+// that dfcheck does not give a generation's value.
+struct GenerationName {
+  unsigned generation;
+  std::string_view rest;
+};
+std::optional<GenerationName> SplitGenerationName(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot == 0 || dot == std::string_view::npos || dot > 9) return std::nullopt;
+  unsigned generation = 0;
+  for (const char c : name.substr(0, dot)) {
+    if (!IsDigit(c)) return std::nullopt;
+    generation = generation * 10 + static_cast<unsigned>(c - '0');
   }
-  copy.state = ReadCopy::State::Invalid;
-  if (mark->second != kCompleteMark) {
-    copy.fault = ValueFault{kCompleteName, "is not \"1\""};
-    return copy;
+  const std::string_view rest = name.substr(dot + 1);
+  const bool known =
+      SameName(rest, kLocaleName) || SameName(rest, kFixed) || SameName(rest, kRestoring) ||
+      (Folded(rest).starts_with(Folded(kBefore)) && ItemNamed(rest.substr(kBefore.size()))) ||
+      (Folded(rest).starts_with(Folded(kAfter)) && ItemNamed(rest.substr(kAfter.size())));
+  if (!known) return std::nullopt;
+  return GenerationName{generation, rest};
+}
+
+std::string GenerationPrefix(unsigned generation) { return std::to_string(generation) + "."; }
+
+// What the mark's digest covers: each value of the generation by its folded
+// name, in order, with the length and bytes of its data.
+std::string Digest(const std::map<std::string, RegistryData>& generation) {
+  std::string covered;
+  for (const auto& [folded, data] : generation) {
+    covered += folded;
+    covered += '\0';
+    for (int shift = 0; shift < 32; shift += 8)
+      covered += static_cast<char>(data.bytes.size() >> shift);
+    covered += data.bytes;
   }
-  std::set<UserItem> absent;
-  if ((copy.fault = ReadAbsent(key, absent))) return copy;
-  for (const UserItem item : kAllItems) {
-    const std::string name(ValueName(item));
-    const auto found = key.values.find(name);
-    const bool saved = found != key.values.end();
-    if (saved == (absent.count(item) != 0)) {
-      copy.fault = ValueFault{name, saved ? "is saved and also listed as absent"
-                                          : "is neither saved nor listed as absent"};
-      return copy;
-    }
-    if (saved && !found->second) {
-      copy.fault = ValueFault{name, "is not text"};
-      return copy;
-    }
-    const std::optional<std::string> text = saved ? found->second : std::nullopt;
-    if (const auto fault = StoredValueFault(item, text)) {
-      copy.fault = ValueFault{name, *fault};
-      return copy;
-    }
-    copy.values[item] = text;
+  std::string hex;
+  for (const std::uint8_t byte : Sha256(covered)) hex += Hex(byte, 2);
+  return hex;
+}
+
+std::string MarkText(unsigned generation, const std::map<std::string, RegistryData>& values) {
+  return std::to_string(generation) + " " + Digest(values);
+}
+
+// "12 <64 hex digits>" -> 12.
+std::optional<unsigned> MarkedGeneration(std::string_view mark) {
+  const std::size_t space = mark.find(' ');
+  if (space == 0 || space == std::string_view::npos || space > 9) return std::nullopt;
+  unsigned generation = 0;
+  for (const char c : mark.substr(0, space)) {
+    if (!IsDigit(c)) return std::nullopt;
+    generation = generation * 10 + static_cast<unsigned>(c - '0');
   }
-  copy.state = ReadCopy::State::Whole;
+  return generation;
+}
+
+CopyReading Invalid(CopyReading reading, std::string fault) {
+  reading.state = CopyReading::State::Invalid;
+  reading.fault = std::move(fault);
+  return reading;
+}
+
+// The generation's values by their names without the generation, folded.
+SavedCopy CopyOf(const std::map<std::string, RegistryData>& generation, unsigned number) {
+  const std::string prefix = Folded(GenerationPrefix(number));
+  const auto find = [&](std::string_view rest) -> StoredValue {
+    const auto found = generation.find(prefix + Folded(rest));
+    if (found == generation.end()) return std::nullopt;
+    return found->second;
+  };
+  SavedCopy copy;
+  copy.localeName = find(kLocaleName);
+  for (const UserItem item : kAllItems)
+    copy.before[item] = find(std::string(kBefore) + std::string(ValueName(item)));
+  if (find(kFixed)) {
+    StoredValues after;
+    for (const UserItem item : kAllItems)
+      after[item] = find(std::string(kAfter) + std::string(ValueName(item)));
+    copy.after = after;
+  }
+  if (const StoredValue restoring = find(kRestoring)) {
+    const std::string names = TextOfData(*restoring);
+    for (const Unit unit : kAllUnits)
+      if (names.find(ValueName(ItemsOf(unit).front())) != std::string::npos)
+        copy.restoring.push_back(unit);
+  }
   return copy;
 }
 
-std::vector<std::pair<std::string, std::string>> SavedCopyValues(const StoredValues& values) {
-  std::vector<std::pair<std::string, std::string>> written;
-  std::string absent;
-  for (const auto& [item, text] : values) {
-    if (text) {
-      written.emplace_back(ValueName(item), *text);
+}  // namespace
+
+CopyReading ReadCopy(const KeyValues& key) {
+  CopyReading reading;
+  if (!key.exists) return reading;
+  const std::optional<RegistryData>* mark = nullptr;
+  std::string markName;
+  std::map<unsigned, std::vector<std::string>> generations;  // stored names of each
+  for (const auto& [name, data] : key.values) {
+    if (SameName(name, kMarkName)) {
+      mark = &data, markName = name;
+      reading.own.push_back(name);
+    } else if (const auto split = SplitGenerationName(name)) {
+      generations[split->generation].push_back(name);
+      reading.generation = std::max(reading.generation, split->generation);
+      reading.own.push_back(name);
+    } else {
+      reading.foreign.push_back(name);
+    }
+  }
+  if (key.hasSubkeys) reading.foreign.push_back("(subkeys)");
+
+  if (mark == nullptr) {
+    if (!reading.foreign.empty())
+      reading.state = CopyReading::State::Foreign;
+    else if (!reading.own.empty())
+      reading.state = CopyReading::State::Unfinished;
+    return reading;
+  }
+  if (!*mark) return Invalid(reading, markName + " is not text");
+  const std::string markText = TextOfData(**mark);
+  const std::optional<unsigned> number = MarkedGeneration(markText);
+  if (!number) return Invalid(reading, markName + " is not a mark that dfcheck writes");
+  std::map<std::string, RegistryData> generation;
+  for (const std::string& name : generations[*number]) {
+    const std::optional<RegistryData>& data = key.values.at(name);
+    if (!data) return Invalid(reading, name + " is not text");
+    generation[Folded(name)] = *data;
+  }
+  if (markText != MarkText(*number, generation))
+    return Invalid(reading, markName + " does not match the values it marks");
+  reading.state = CopyReading::State::Whole;
+  reading.generation = *number;
+  reading.copy = CopyOf(generation, *number);
+  return reading;
+}
+
+CopyReading ReadLegacyCopy(const KeyValues& key) {
+  CopyReading reading;
+  const auto find = [&key](std::string_view wanted) {
+    return std::find_if(key.values.begin(), key.values.end(),
+                        [wanted](const auto& value) { return SameName(value.first, wanted); });
+  };
+  const auto mark = find(kMarkName);
+  if (!key.exists || mark == key.values.end()) return reading;
+  reading.own.push_back(mark->first);
+  if (mark->second != DataOfText(kLegacyMark))
+    return Invalid(reading, mark->first + " is not \"1\"");
+
+  std::set<UserItem> absent;
+  if (const auto list = find(kLegacyAbsent); list != key.values.end()) {
+    reading.own.push_back(list->first);
+    if (!list->second) return Invalid(reading, list->first + " is not text");
+    const std::string names = TextOfData(*list->second);
+    for (std::size_t start = 0; start < names.size();) {
+      const std::size_t end = std::min(names.find(' ', start), names.size());
+      const auto item = ItemNamed(std::string_view(names).substr(start, end - start));
+      if (!item) return Invalid(reading, list->first + " names a value that dfcheck does not save");
+      absent.insert(*item);
+      start = end + 1;
+    }
+  }
+  for (const UserItem item : kAllItems) {
+    const auto found = find(ValueName(item));
+    const bool saved = found != key.values.end();
+    const std::string name = saved ? found->first : std::string(ValueName(item));
+    if (saved == (absent.count(item) != 0))
+      return Invalid(reading, name + (saved ? " is saved and also listed as absent"
+                                            : " is neither saved nor listed as absent"));
+    if (!saved) {
+      reading.copy.before[item] = std::nullopt;
       continue;
     }
-    if (!absent.empty()) absent += ' ';
-    absent += ValueName(item);
+    reading.own.push_back(name);
+    if (!found->second) return Invalid(reading, name + " is not text");
+    reading.copy.before[item] = *found->second;
   }
-  if (!absent.empty()) written.emplace_back(kAbsentName, absent);
-  written.emplace_back(kCompleteName, kCompleteMark);
-  return written;
+  reading.state = CopyReading::State::Whole;
+  return reading;
+}
+
+std::vector<std::pair<std::string, RegistryData>> CopyValues(const SavedCopy& copy,
+                                                             unsigned generation) {
+  const std::string prefix = GenerationPrefix(generation);
+  std::vector<std::pair<std::string, RegistryData>> values;
+  const auto add = [&](std::string_view rest, const StoredValue& data) {
+    if (data) values.emplace_back(prefix + std::string(rest), *data);
+  };
+  add(kLocaleName, copy.localeName);
+  for (const auto& [item, data] : copy.before)
+    add(std::string(kBefore) + std::string(ValueName(item)), data);
+  if (copy.after) {
+    for (const auto& [item, data] : *copy.after)
+      add(std::string(kAfter) + std::string(ValueName(item)), data);
+    add(kFixed, DataOfText("1"));
+  }
+  std::string restoring;
+  for (const Unit unit : copy.restoring)
+    restoring += (restoring.empty() ? "" : " ") + std::string(ValueName(ItemsOf(unit).front()));
+  if (!restoring.empty()) add(kRestoring, DataOfText(restoring));
+  std::map<std::string, RegistryData> covered;
+  for (const auto& [name, data] : values) covered[Folded(name)] = data;
+  values.emplace_back(std::string(kMarkName), DataOfText(MarkText(generation, covered)));
+  return values;
 }
 
 }  // namespace dfcheck

@@ -1,16 +1,25 @@
 // The copy of the user's stored values that --fix saves before it changes
-// any, and that --undo puts back: its layout under the saved key and the
-// checks that every value passes before any is used.
+// any, and that --undo puts back: its layout under the saved key.
 //
-// The key holds each item's stored text under the item's own name, lists in
-// "Absent" the items that were not stored at all, and is marked whole by
-// "Complete" = "1", written last. A key without the mark is no copy: the
-// fix that wrote it ended before it changed a setting.
+// The copy lives in a key that dfcheck alone writes. It holds, for each
+// item, the value stored before the fix and, once the fix has written its
+// values, the value it left; and the LocaleName of the key at the fix. Its
+// values belong to a generation N (N.LocaleName, N.Before.sShortDate,
+// N.After.sShortDate, N.Fixed, N.Restoring), and "Complete" = "N <SHA-256>" names the
+// one generation in force and proves it whole: the digest covers exactly
+// the names and data of N. A new generation is written beside the old one
+// and the mark moved to it in one write, so that a copy is always whole or
+// absent, however a run ends. Names are matched without regard to case,
+// as the registry matches them.
+//
+// dfcheck 1.0.0 kept its copy in the key above: each item under its own
+// name, "Absent" listing those not stored, and "Complete" = "1".
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,30 +27,48 @@
 
 namespace dfcheck {
 
-// Each item's stored text; nothing where the item was not stored.
-using StoredValues = std::map<UserItem, std::optional<std::string>>;
+// The four items as stored; each item has an entry.
+using StoredValues = std::map<UserItem, StoredValue>;
 
-// What is wrong with a value: its name and the fault, "is empty".
-struct ValueFault {
-  std::string name;
-  std::string fault;
+struct SavedCopy {
+  StoredValue localeName;  // the key's LocaleName at the fix; nothing for a 1.0.0 copy
+  StoredValues before;
+  // What the fix left; nothing where it ended before it could record that,
+  // and for a 1.0.0 copy.
+  std::optional<StoredValues> after;
+  // The units that an undo had begun to put back when it ended: their
+  // values may be part the fix's and part those before it.
+  std::vector<Unit> restoring;
+
+  friend bool operator==(const SavedCopy&, const SavedCopy&) = default;
 };
 
-// Why the item's stored text could not be put back by a fix's undo:
-// iCalendarType a calendar that Windows defines, iDate 0-2, sDate 1-3 and
-// sShortDate 1-80 characters (UTF-16 units, as the system counts). An
-// absent value is fine.
-std::optional<std::string> StoredValueFault(UserItem item, const std::optional<std::string>& text);
-
-struct ReadCopy {
-  enum class State { None, Unfinished, Whole, Invalid } state = State::None;
-  StoredValues values;              // when Whole
-  std::optional<ValueFault> fault;  // when Invalid
+struct CopyReading {
+  enum class State {
+    None,        // no copy
+    Unfinished,  // dfcheck's names only, and no mark: a fix ended while saving
+    Whole,
+    Foreign,  // names that dfcheck does not write, and no mark
+    Invalid,  // a mark that does not prove its generation, or a value that is not text
+  } state = State::None;
+  SavedCopy copy;                    // when Whole
+  unsigned generation = 0;           // of the copy when Whole; the highest seen otherwise
+  std::string fault;                 // when Invalid: the value and what is wrong with it
+  std::vector<std::string> own;      // the names that dfcheck wrote, as stored
+  std::vector<std::string> foreign;  // the others, as stored; "(subkeys)" for subkeys
 };
 
-ReadCopy ParseSavedCopy(const SavedKey& key);
+// Value names compare without regard to case, as the registry compares them.
+bool SameName(std::string_view a, std::string_view b);
+// The name of a copy's completion mark, in either layout.
+bool IsMarkName(std::string_view name);
 
-// The values to write under the saved key, in order, the mark last.
-std::vector<std::pair<std::string, std::string>> SavedCopyValues(const StoredValues& values);
+CopyReading ReadCopy(const KeyValues& key);
+// A 1.0.0 copy; a key without its mark is None, since it may not be dfcheck's.
+CopyReading ReadLegacyCopy(const KeyValues& key);
+
+// The values that hold the copy as the given generation, the mark last.
+std::vector<std::pair<std::string, RegistryData>> CopyValues(const SavedCopy& copy,
+                                                             unsigned generation);
 
 }  // namespace dfcheck

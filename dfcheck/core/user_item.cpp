@@ -4,6 +4,14 @@
 
 namespace dfcheck {
 
+std::span<const UserItem> ItemsOf(Unit unit) {
+  static constexpr UserItem kShortDate[] = {UserItem::ShortDate, UserItem::DateSep,
+                                            UserItem::DateOrder};
+  static constexpr UserItem kCalendar[] = {UserItem::CalendarType};
+  if (unit == Unit::ShortDate) return kShortDate;
+  return kCalendar;
+}
+
 std::string_view ValueName(UserItem item) {
   switch (item) {
     case UserItem::ShortDate: return "sShortDate";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace dfcheck {
@@ -18,6 +19,13 @@ inline constexpr UserItem kAllItems[] = {UserItem::ShortDate, UserItem::Calendar
 constexpr bool IsDerived(UserItem item) {
   return item == UserItem::DateSep || item == UserItem::DateOrder;
 }
+
+// What changes as one: the short date with the separator and the order
+// that the system derives from it, and the calendar alone. The first item
+// of each is the one written, which names the unit.
+enum class Unit { ShortDate, Calendar };
+inline constexpr Unit kAllUnits[] = {Unit::ShortDate, Unit::Calendar};
+std::span<const UserItem> ItemsOf(Unit unit);
 
 // The registry value names under which the user's locale keeps them, and
 // under which the saved copy keeps their originals.

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "base/ascii.h"
+#include "check/date_check.h"
 
 namespace dfcheck {
 namespace {
@@ -47,8 +48,8 @@ std::string YearFirstPattern(const TLeadByteSet& leadBytes, const std::string& p
       pos += run;
     }
   }
-  return std::string(widths.year == 0 ? 4 : widths.year, 'y') + '/' +
-         std::string(widths.month == 0 ? 2 : widths.month, 'M') + '/' +
+  return std::string(widths.year == 0 ? 4 : widths.year, 'y') + kCheckedTextSep +
+         std::string(widths.month == 0 ? 2 : widths.month, 'M') + kCheckedTextSep +
          std::string(widths.day == 0 ? 2 : widths.day, 'd');
 }
 

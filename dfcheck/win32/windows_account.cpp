@@ -2,18 +2,11 @@
 // has loaded.
 #include "dfcheck/win32/windows_account.h"
 
-#include <winternl.h>
-
 #include <string>
 
+#include "dfcheck/win32/nt_key.h"
 #include "dfcheck/win32/system_error.h"
-
-extern "C" {
-NTSTATUS NTAPI NtOpenProcessToken(HANDLE process, ACCESS_MASK access, HANDLE* token);
-NTSTATUS NTAPI NtQueryInformationToken(HANDLE token, TOKEN_INFORMATION_CLASS kind, void* data,
-                                       ULONG size, ULONG* returned);
-NTSTATUS NTAPI NtOpenKey(HANDLE* key, ACCESS_MASK access, OBJECT_ATTRIBUTES* attributes);
-}
+#include "dfcheck/win32/windows_sid.h"
 
 namespace dfcheck {
 namespace {
@@ -28,49 +21,12 @@ bool IsServiceSid(const SID& sid) {
          rid == SECURITY_NETWORK_SERVICE_RID;
 }
 
-std::wstring SidText(SID& sid) {
-  UNICODE_STRING text{};
-  if (RtlConvertSidToUnicodeString(&text, &sid, TRUE) < 0) return {};
-  std::wstring result(text.Buffer, text.Length / sizeof(wchar_t));
-  RtlFreeUnicodeString(&text);
-  return result;
+// Only an account of its own has its settings loaded under HKEY_USERS.
+bool ProfileLoaded() {
+  const std::wstring path = UserRegistryPath();
+  if (path.empty()) return true;  // cannot tell
+  return NtKey().Open(path, KEY_QUERY_VALUE);
 }
-
-// Only an account of its own has its settings loaded under HKEY_USERS, whose
-// kernel name is \Registry\User.
-bool ProfileLoaded(SID& user) {
-  const std::wstring sid = SidText(user);
-  if (sid.empty()) return true;  // cannot tell
-  std::wstring path = L"\\Registry\\User\\" + sid;
-  UNICODE_STRING name{static_cast<USHORT>(path.size() * sizeof(wchar_t)),
-                      static_cast<USHORT>(path.size() * sizeof(wchar_t)), path.data()};
-  OBJECT_ATTRIBUTES attributes{};
-  InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, nullptr, nullptr);
-  HANDLE key = nullptr;
-  if (NtOpenKey(&key, KEY_QUERY_VALUE, &attributes) < 0) return false;
-  NtClose(key);
-  return true;
-}
-
-// The process's user: TOKEN_USER and its SID, which has at most 15 sub-authorities.
-class TokenUserSid {
- public:
-  TokenUserSid() {
-    HANDLE token = nullptr;
-    if (NtOpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) < 0) return;
-    ULONG size = 0;
-    known_ = NtQueryInformationToken(token, TokenUser, buffer_, sizeof buffer_, &size) >= 0;
-    NtClose(token);
-  }
-  // Nothing when the token does not say.
-  SID* Get() {
-    return known_ ? static_cast<SID*>(reinterpret_cast<TOKEN_USER*>(buffer_)->User.Sid) : nullptr;
-  }
-
- private:
-  alignas(TOKEN_USER) unsigned char buffer_[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
-  bool known_ = false;
-};
 
 }  // namespace
 
@@ -78,7 +34,7 @@ Account WindowsAccountLock::CurrentAccount() {
   TokenUserSid user;
   if (user.Get() == nullptr) return Account::SignedInUser;  // cannot tell: let it run
   if (IsServiceSid(*user.Get())) return Account::ServiceAccount;
-  return ProfileLoaded(*user.Get()) ? Account::SignedInUser : Account::NoProfile;
+  return ProfileLoaded() ? Account::SignedInUser : Account::NoProfile;
 }
 
 // A mutex in the Global namespace, named by the account's SID, reaches

@@ -3,6 +3,7 @@
 #include "dfcheck/win32/windows_account.h"
 #include "dfcheck/win32/windows_broadcast.h"
 #include "dfcheck/win32/windows_locale.h"
+#include "dfcheck/win32/windows_process.h"
 #include "dfcheck/win32/windows_registry.h"
 
 namespace dfcheck {
@@ -12,15 +13,16 @@ namespace {
 struct WindowsHost {
   WindowsAccountLock account;
   WindowsSettingsStore store;
-  WindowsLocaleValues locale{store};
+  WindowsLocaleValues locale;
   WindowsBroadcast broadcast;
+  WindowsNewProcess process;
 };
 
 }  // namespace
 
 Host SystemHost() {
   static WindowsHost host;
-  return {host.account, host.locale, host.store, host.broadcast};
+  return {host.account, host.locale, host.store, host.broadcast, host.process};
 }
 
 }  // namespace dfcheck

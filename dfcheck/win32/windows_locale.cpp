@@ -24,15 +24,6 @@ std::optional<std::string> WindowsLocaleValues::LocaleValue(UserItem item) {
   return Utf8FromWide(std::wstring_view(value.data(), static_cast<std::size_t>(length - 1)));
 }
 
-std::optional<std::string> WindowsLocaleValues::UserValue(UserItem item) {
-  std::optional<std::string> stored;
-  if (store_.ReadStoredValue(item, stored).empty() && stored) return stored;
-  wchar_t value[256];
-  const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), value, 256);
-  if (length <= 0) return std::nullopt;
-  return Utf8FromWide(std::wstring_view(value, static_cast<std::size_t>(length - 1)));
-}
-
 Failure WindowsLocaleValues::SetUserValue(UserItem item, const std::string& value) {
   if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), WideFromUtf8(value).c_str())) return {};
   return SystemErrorText(GetLastError());

@@ -1,17 +1,16 @@
-// advapi32's registry functions are loaded for a fix or an undo only.
 #include "dfcheck/win32/windows_registry.h"
 
 #include <vector>
 
+#include "dfcheck/core/registry_paths.h"
+#include "dfcheck/win32/nt_key.h"
 #include "dfcheck/win32/system_error.h"
+#include "dfcheck/win32/windows_sid.h"
 #include "platform/system_dll.h"
 #include "platform/text_convert.h"
 
 namespace dfcheck {
 namespace {
-
-constexpr wchar_t kSavedKey[] = L"Software\\DateFormatCheck";
-constexpr wchar_t kInternationalKey[] = L"Control Panel\\International";
 
 // Calls advapi32's function; ERROR_PROC_NOT_FOUND when it cannot be had.
 //   CallAdvapi32<decltype(&::RegCloseKey)>("RegCloseKey", key)
@@ -19,6 +18,10 @@ template <typename Function, typename... Arguments>
 LSTATUS CallAdvapi32(const char* name, Arguments... arguments) {
   const auto function = platform::SystemFunction<Function>(platform::SystemDll::Advapi32, name);
   return function != nullptr ? function(arguments...) : ERROR_PROC_NOT_FOUND;
+}
+
+Failure StatusText(LSTATUS status) {
+  return status == ERROR_SUCCESS ? Failure() : SystemErrorText(static_cast<DWORD>(status));
 }
 
 class Key {
@@ -36,120 +39,154 @@ class Key {
   HKEY key_ = nullptr;
 };
 
-// A REG_SZ value, whatever its length; a value of another kind is a failure.
-Failure ReadText(HKEY key, const std::wstring& name, std::optional<std::string>& text) {
-  text.reset();
+// A REG_SZ value's data byte for byte; a value of another kind is a failure.
+Failure ReadData(HKEY key, const std::wstring& name, StoredValue& value) {
+  value.reset();
   DWORD type = 0;
   DWORD size = 0;
   LSTATUS status = CallAdvapi32<decltype(&::RegQueryValueExW)>(
       "RegQueryValueExW", key, name.c_str(), nullptr, &type, nullptr, &size);
   if (status == ERROR_FILE_NOT_FOUND) return {};
-  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  if (status != ERROR_SUCCESS) return StatusText(status);
   if (type != REG_SZ) return "it is not text";
-  // The data need not end in a NUL; the buffer has room for one.
-  std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
-  status = CallAdvapi32<decltype(&::RegQueryValueExW)>("RegQueryValueExW", key, name.c_str(),
-                                                       nullptr, &type,
-                                                       reinterpret_cast<BYTE*>(data.data()), &size);
-  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+  std::string bytes(size, '\0');
+  status = CallAdvapi32<decltype(&::RegQueryValueExW)>(
+      "RegQueryValueExW", key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()),
+      &size);
+  if (status != ERROR_SUCCESS) return StatusText(status);
   if (type != REG_SZ) return "it is not text";
-  text = Utf8FromWide(std::wstring_view(data.data()));
+  bytes.resize(size);
+  value = RegistryData{bytes};
   return {};
 }
 
-Failure OpenKey(const wchar_t* path, REGSAM access, Key& key, bool& exists) {
+Failure OpenKey(std::string_view path, REGSAM access, Key& key, bool& exists) {
   const LSTATUS status = CallAdvapi32<decltype(&::RegOpenKeyExW)>(
-      "RegOpenKeyExW", HKEY_CURRENT_USER, path, 0, access, key.Out());
+      "RegOpenKeyExW", HKEY_CURRENT_USER, WideFromUtf8(path).c_str(), 0, access, key.Out());
   exists = status == ERROR_SUCCESS;
-  if (exists || status == ERROR_FILE_NOT_FOUND) return {};
-  return SystemErrorText(static_cast<DWORD>(status));
+  return exists || status == ERROR_FILE_NOT_FOUND ? Failure() : StatusText(status);
 }
 
-Failure WriteText(const wchar_t* path, std::string_view name, const std::string& value) {
+Failure ReadValue(std::string_view path, std::string_view name, StoredValue& value) {
+  value.reset();
   Key key;
-  LSTATUS status = CallAdvapi32<decltype(&::RegCreateKeyExW)>("RegCreateKeyExW", HKEY_CURRENT_USER,
-                                                              path, 0, nullptr, 0, KEY_SET_VALUE,
-                                                              nullptr, key.Out(), nullptr);
-  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-  const std::wstring wideName = WideFromUtf8(name);
-  const std::wstring data = WideFromUtf8(value);
-  status = CallAdvapi32<decltype(&::RegSetValueExW)>(
-      "RegSetValueExW", key.Get(), wideName.c_str(), 0, REG_SZ,
-      reinterpret_cast<const BYTE*>(data.c_str()),
-      static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
-  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
-  return {};
+  bool exists = false;
+  const Failure failure = OpenKey(path, KEY_QUERY_VALUE, key, exists);
+  if (!failure.empty() || !exists) return failure;
+  return ReadData(key.Get(), WideFromUtf8(name), value);
 }
 
-// Every value of the key, by name, with its text when it is text.
-Failure ReadValues(HKEY key, SavedKey& values) {
-  DWORD count = 0, longestName = 0, longestData = 0;
+Failure WriteData(std::string_view path, std::string_view name, const RegistryData& data) {
+  Key key;
+  const LSTATUS status = CallAdvapi32<decltype(&::RegCreateKeyExW)>(
+      "RegCreateKeyExW", HKEY_CURRENT_USER, WideFromUtf8(path).c_str(), 0, nullptr, 0,
+      KEY_SET_VALUE, nullptr, key.Out(), nullptr);
+  if (status != ERROR_SUCCESS) return StatusText(status);
+  return StatusText(CallAdvapi32<decltype(&::RegSetValueExW)>(
+      "RegSetValueExW", key.Get(), WideFromUtf8(name).c_str(), 0, REG_SZ,
+      reinterpret_cast<const BYTE*>(data.bytes.data()), static_cast<DWORD>(data.bytes.size())));
+}
+
+Failure RemoveValue(std::string_view path, std::string_view name) {
+  Key key;
+  bool exists = false;
+  const Failure failure = OpenKey(path, KEY_SET_VALUE, key, exists);
+  if (!failure.empty() || !exists) return failure;
+  const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteValueW)>("RegDeleteValueW", key.Get(),
+                                                                    WideFromUtf8(name).c_str());
+  return status == ERROR_FILE_NOT_FOUND ? Failure() : StatusText(status);
+}
+
+// Every value of the key, by name, with its data when it is text.
+Failure ReadValues(HKEY key, KeyValues& values) {
+  DWORD subkeys = 0, count = 0, longestName = 0;
   LSTATUS status = CallAdvapi32<decltype(&::RegQueryInfoKeyW)>(
-      "RegQueryInfoKeyW", key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
-      &longestName, &longestData, nullptr, nullptr);
-  if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+      "RegQueryInfoKeyW", key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &count,
+      &longestName, nullptr, nullptr, nullptr);
+  if (status != ERROR_SUCCESS) return StatusText(status);
+  values.hasSubkeys = subkeys != 0;
   std::vector<wchar_t> name(longestName + 1);
   for (DWORD index = 0; index < count; ++index) {
     DWORD nameLength = longestName + 1;
     status = CallAdvapi32<decltype(&::RegEnumValueW)>(
         "RegEnumValueW", key, index, name.data(), &nameLength, nullptr, nullptr, nullptr, nullptr);
-    if (status != ERROR_SUCCESS) return SystemErrorText(static_cast<DWORD>(status));
+    if (status != ERROR_SUCCESS) return StatusText(status);
     const std::wstring wideName(name.data(), nameLength);
-    std::optional<std::string> text;
-    if (!ReadText(key, wideName, text).empty()) text.reset();  // not text
-    values.values[Utf8FromWide(wideName)] = text;
+    StoredValue data;
+    if (!ReadData(key, wideName, data).empty()) data.reset();  // not text
+    values.values[Utf8FromWide(wideName)] = data;
   }
   return {};
 }
 
-}  // namespace
-
-Failure WindowsSettingsStore::ReadStoredValue(UserItem item, std::optional<std::string>& text) {
-  text.reset();
+// Deletes the key where it holds no value and no subkey.
+Failure RemoveIfEmpty(std::string_view path) {
   Key key;
   bool exists = false;
-  const Failure failure = OpenKey(kInternationalKey, KEY_QUERY_VALUE, key, exists);
+  Failure failure = OpenKey(path, KEY_QUERY_VALUE, key, exists);
   if (!failure.empty() || !exists) return failure;
-  return ReadText(key.Get(), WideFromUtf8(ValueName(item)), text);
+  KeyValues values;
+  if (!(failure = ReadValues(key.Get(), values)).empty()) return failure;
+  if (!values.values.empty() || values.hasSubkeys) return {};
+  const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteKeyW)>(
+      "RegDeleteKeyW", HKEY_CURRENT_USER, WideFromUtf8(path).c_str());
+  return status == ERROR_FILE_NOT_FOUND ? Failure() : StatusText(status);
 }
 
-Failure WindowsSettingsStore::SetStoredValue(UserItem item, const std::string& value) {
-  return WriteText(kInternationalKey, ValueName(item), value);
+// The policy's DWORD under a root's policy key, by kernel name.
+std::optional<std::uint32_t> PolicyUnder(const std::wstring& root) {
+  NtKey key;
+  // The machine's policies are in its 64-bit view, which 32-bit dfcheck asks for.
+  if (!key.Open(root + L"\\" + WideFromUtf8(kPolicyKey), KEY_QUERY_VALUE | KEY_WOW64_64KEY))
+    return std::nullopt;
+  return key.Dword(WideFromUtf8(kPolicyValue));
+}
+
+}  // namespace
+
+Failure WindowsSettingsStore::ReadStoredValue(UserItem item, StoredValue& value) {
+  return ReadValue(kInternationalKey, ValueName(item), value);
+}
+
+Failure WindowsSettingsStore::WriteStoredValue(UserItem item, const RegistryData& data) {
+  return WriteData(kInternationalKey, ValueName(item), data);
 }
 
 Failure WindowsSettingsStore::RemoveStoredValue(UserItem item) {
-  Key key;
-  bool exists = false;
-  const Failure failure = OpenKey(kInternationalKey, KEY_SET_VALUE, key, exists);
-  if (!failure.empty() || !exists) return failure;
-  const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteValueW)>(
-      "RegDeleteValueW", key.Get(), WideFromUtf8(ValueName(item)).c_str());
-  if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
-  return SystemErrorText(static_cast<DWORD>(status));
+  return RemoveValue(kInternationalKey, ValueName(item));
 }
 
-std::string WindowsSettingsStore::StoredLocation() { return "HKCU\\Control Panel\\International"; }
+Failure WindowsSettingsStore::ReadLocaleName(StoredValue& value) {
+  return ReadValue(kInternationalKey, kLocaleNameValue, value);
+}
 
-Failure WindowsSettingsStore::ReadSaved(SavedKey& saved) {
+Failure WindowsSettingsStore::ReadSaved(SavedPlace place, KeyValues& saved) {
   saved = {};
   Key key;
-  const Failure failure = OpenKey(kSavedKey, KEY_QUERY_VALUE, key, saved.exists);
+  const Failure failure = OpenKey(CopyKey(place), KEY_QUERY_VALUE, key, saved.exists);
   if (!failure.empty() || !saved.exists) return failure;
   return ReadValues(key.Get(), saved);
 }
 
-Failure WindowsSettingsStore::SaveValue(std::string_view name, const std::string& text) {
-  return WriteText(kSavedKey, name, text);
+Failure WindowsSettingsStore::WriteSavedValue(SavedPlace place, std::string_view name,
+                                              const RegistryData& data) {
+  return WriteData(CopyKey(place), name, data);
 }
 
-// With any key that was made under it.
-Failure WindowsSettingsStore::RemoveSaved() {
-  const LSTATUS status =
-      CallAdvapi32<decltype(&::RegDeleteTreeW)>("RegDeleteTreeW", HKEY_CURRENT_USER, kSavedKey);
-  if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return {};
-  return SystemErrorText(static_cast<DWORD>(status));
+Failure WindowsSettingsStore::RemoveSavedValue(SavedPlace place, std::string_view name) {
+  return RemoveValue(CopyKey(place), name);
 }
 
-std::string WindowsSettingsStore::SavedLocation() { return "HKCU\\Software\\DateFormatCheck"; }
+Failure WindowsSettingsStore::RemoveEmptySavedKeys() {
+  if (Failure failure = RemoveIfEmpty(kCopyKey); !failure.empty()) return failure;
+  return RemoveIfEmpty(kLegacyCopyKey);
+}
+
+Failure WindowsSettingsStore::ReadOverridePolicy(PolicyValues& values) {
+  values.machine = PolicyUnder(L"\\Registry\\Machine");
+  const std::wstring user = UserRegistryPath();
+  values.user = user.empty() ? std::nullopt : PolicyUnder(user);
+  return {};
+}
 
 }  // namespace dfcheck

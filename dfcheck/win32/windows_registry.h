@@ -1,5 +1,6 @@
 // The user's stored values under HKCU\Control Panel\International and the
-// saved copy under HKCU\Software\DateFormatCheck, through advapi32.
+// saved copy under HKCU\Software\DateFormatCheck, through advapi32, which
+// is loaded only where they are read or written; the policy through ntdll.
 #pragma once
 
 #include "dfcheck/core/host.h"
@@ -8,16 +9,18 @@ namespace dfcheck {
 
 class WindowsSettingsStore final : public SettingsStore {
  public:
-  Failure ReadStoredValue(UserItem item, std::optional<std::string>& text) override;
-  Failure SetStoredValue(UserItem item, const std::string& value) override;
+  Failure ReadStoredValue(UserItem item, StoredValue& value) override;
+  Failure WriteStoredValue(UserItem item, const RegistryData& data) override;
   Failure RemoveStoredValue(UserItem item) override;
-  std::string StoredLocation() override;
+  Failure ReadLocaleName(StoredValue& value) override;
 
-  Failure ReadSaved(SavedKey& saved) override;
-  Failure SaveValue(std::string_view name, const std::string& text) override;
-  // With any key that was made under it.
-  Failure RemoveSaved() override;
-  std::string SavedLocation() override;
+  Failure ReadSaved(SavedPlace place, KeyValues& key) override;
+  Failure WriteSavedValue(SavedPlace place, std::string_view name,
+                          const RegistryData& data) override;
+  Failure RemoveSavedValue(SavedPlace place, std::string_view name) override;
+  Failure RemoveEmptySavedKeys() override;
+
+  Failure ReadOverridePolicy(PolicyValues& values) override;
 };
 
 }  // namespace dfcheck

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dfcheck/core/action_report.h"
+
 namespace {
 
 using dfcheck::Action;
@@ -27,19 +29,22 @@ TEST(Arguments, TakesEachActionWithItsOptions) {
       {{"/?"}, Action::Help, false, false},
       {{"--version", "--utf8"}, Action::Version, false, true},
       {{"--strict", "--fix"}, Action::Fix, false, false},
+      {{"--undo", "--force"}, Action::Undo, false, false},
   };
   for (const auto& c : kCases) {
     std::string trace;
     for (const std::string& arg : c.args) trace += arg + " ";
     SCOPED_TRACE(trace);
-    std::string error;
-    const auto arguments = dfcheck::ParseArguments(c.args, error);
-    ASSERT_TRUE(arguments.has_value()) << error;
+    dfcheck::Refusal refusal{dfcheck::RefusalKind::ArgumentsConflict};
+    const auto arguments = dfcheck::ParseArguments(c.args, refusal);
+    ASSERT_TRUE(arguments.has_value()) << dfcheck::RefusalText(refusal);
     EXPECT_EQ(arguments->action, c.action);
     EXPECT_EQ(arguments->json, c.json);
     EXPECT_EQ(arguments->utf8, c.utf8);
     const bool strict = std::find(c.args.begin(), c.args.end(), "--strict") != c.args.end();
     EXPECT_EQ(arguments->strict, strict);
+    const bool force = std::find(c.args.begin(), c.args.end(), "--force") != c.args.end();
+    EXPECT_EQ(arguments->force, force);
   }
 }
 
@@ -60,14 +65,17 @@ TEST(Arguments, RefusesUnknownRepeatedAndConflictingArguments) {
       {"--json", "--json"},
       {"--help", "--strict"},
       {"--strict", "--strict"},
+      {"--force"},
+      {"--fix", "--force"},
+      {"--dry-run", "--force"},
   };
   for (const auto& args : kCases) {
     std::string trace;
     for (const std::string& arg : args) trace += arg + " ";
     SCOPED_TRACE(trace);
-    std::string error;
-    EXPECT_FALSE(dfcheck::ParseArguments(args, error).has_value());
-    EXPECT_FALSE(error.empty());
+    dfcheck::Refusal refusal{dfcheck::RefusalKind::LockBusy};
+    EXPECT_FALSE(dfcheck::ParseArguments(args, refusal).has_value());
+    EXPECT_NE(refusal.kind, dfcheck::RefusalKind::LockBusy);
   }
 }
 
@@ -85,9 +93,9 @@ TEST(Arguments, AnErrorQuotesTheArgumentCutAt100Characters) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.error);
-    std::string error;
-    EXPECT_FALSE(dfcheck::ParseArguments(c.args, error).has_value());
-    EXPECT_EQ(error, c.error);
+    dfcheck::Refusal refusal{dfcheck::RefusalKind::LockBusy};
+    EXPECT_FALSE(dfcheck::ParseArguments(c.args, refusal).has_value());
+    EXPECT_EQ(dfcheck::RefusalText(refusal), c.error);
   }
 }
 

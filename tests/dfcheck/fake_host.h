@@ -1,74 +1,126 @@
 // The system behind dfcheck for unit tests: the user's stored values, the
-// saved copy, the lock and the broadcast in memory, kept in step with a fake
-// locale. Every write can be made the last one the process makes: the
-// writes after it are dropped, as if the process had been killed.
+// saved copy, the policy, the lock, the broadcast and new processes in
+// memory, kept in step with a fake locale. Every write can be made the last
+// one the process makes: the writes after it are dropped, as if the
+// process had been killed.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dfcheck/core/host.h"
+#include "dfcheck/core/quoted.h"
+#include "dfcheck/core/run.h"
+#include "dfcheck/core/saved_copy.h"
 #include "settings/locale_items.h"
 #include "tests/support/fake_locale.h"
+
+namespace dfcheck {
+// For the messages of failed expectations.
+inline void PrintTo(const RegistryData& data, std::ostream* out) {
+  *out << Quoted(TextOfData(data)) << " (" << data.bytes.size() << " bytes)";
+}
+}  // namespace dfcheck
+
+// The user's values by item, as texts.
+using Texts = std::map<dfcheck::UserItem, std::string>;
+using Stored = std::map<dfcheck::UserItem, dfcheck::RegistryData>;
+
+// Each text stored as the system stores a text.
+inline Stored DataOf(const Texts& texts) {
+  Stored stored;
+  for (const auto& [item, text] : texts) stored[item] = dfcheck::DataOfText(text);
+  return stored;
+}
 
 // One double for every job, since a kill ends the writes of them all.
 class FakeHost final : public dfcheck::AccountLock,
                        public dfcheck::LocaleValues,
                        public dfcheck::SettingsStore,
-                       public dfcheck::ChangeBroadcast {
+                       public dfcheck::ChangeBroadcast,
+                       public dfcheck::NewProcess {
  public:
   using UserItem = dfcheck::UserItem;
+  using RegistryData = dfcheck::RegistryData;
+  using SavedPlace = dfcheck::SavedPlace;
 
   explicit FakeHost(FakeLocale& locale) : locale_(locale) {}
 
-  operator dfcheck::Host() { return {*this, *this, *this, *this}; }
+  operator dfcheck::Host() { return {*this, *this, *this, *this, *this}; }
 
   dfcheck::Account account = dfcheck::Account::SignedInUser;
-  std::map<UserItem, std::string> stored;  // HKCU\Control Panel\International
-  std::set<UserItem> storedNotText;        // stored values of another kind
-  dfcheck::SavedKey saved;                 // the saved copy
-  std::set<UserItem> refused;              // SetUserValue fails for these
+  Stored stored;                                    // HKCU\Control Panel\International
+  std::set<UserItem> storedNotText;                 // stored values of another kind
+  std::optional<std::string> localeName = "en-US";  // its LocaleName
+  dfcheck::KeyValues copy;                          // the saved copy's key
+  dfcheck::KeyValues legacy;                        // the key above it, with 1.0.0's copy
+  bool legacyHasOtherSubkeys = false;
+  dfcheck::PolicyValues policy;
+  std::set<UserItem> refused;         // SetUserValue fails for these
+  std::set<UserItem> ignoreWritesOf;  // direct writes succeed and are not kept
   bool saveFails = false;
   bool removeSavedFails = false;
   bool lockedElsewhere = false;  // another run holds the lock
   bool locked = false;
+  bool newProcessFails = false;
   int killAfterWrite = 0;  // the write, counted from 1, after which the process ends
   int writes = 0;
   int dropped = 0;  // writes made after the kill, and so lost
   int writesWithoutLock = 0;
   bool announcedInTime = true;
   int announcements = 0;
+  int newProcesses = 0;
 
   // The user's format, stored and answered by the locale alike.
   void Hold(const std::string& shortDate, const std::string& dateSep, const std::string& order,
             const std::string& calendarType) {
-    stored = {{UserItem::ShortDate, shortDate},
-              {UserItem::DateSep, dateSep},
-              {UserItem::DateOrder, order},
-              {UserItem::CalendarType, calendarType}};
-    defaults_ = stored;
+    defaults_ = {{UserItem::ShortDate, shortDate},
+                 {UserItem::DateSep, dateSep},
+                 {UserItem::DateOrder, order},
+                 {UserItem::CalendarType, calendarType}};
+    stored = DataOf(defaults_);
+    NewProcess();
+  }
+
+  // The user switches the locale, as Windows' settings do: the key holds
+  // the new locale's own values, which are its defaults.
+  void SwitchLocale(const std::string& name, const Texts& values) {
+    localeName = name;
+    defaults_ = values;
+    stored = DataOf(values);
     NewProcess();
   }
 
   // A process that starts now reads the stored values, and the locale's own
   // where none is stored.
   void NewProcess() {
-    const auto value = [this](UserItem item) {
-      const auto found = stored.find(item);
-      return found != stored.end() ? found->second : defaults_[item];
-    };
-    locale_.Answer(locale_item::kShortDate, value(UserItem::ShortDate));
-    locale_.Answer(locale_item::kDateSep, value(UserItem::DateSep));
-    locale_.Answer(locale_item::kCalendarType, value(UserItem::CalendarType));
+    ReadAsANewProcess();
     writes = dropped = 0;
   }
 
-  // The saved key holds these values, as text.
-  void SaveAll(const std::map<std::string, std::string>& values) {
-    saved = {true, {}};
-    for (const auto& [name, text] : values) saved.values[name] = text;
+  // The stored values as texts; an item stored in another form than the
+  // system writes a text shows as "<data>".
+  Texts StoredTexts() const {
+    Texts texts;
+    for (const auto& [item, data] : stored)
+      texts[item] = data == dfcheck::DataOfText(dfcheck::TextOfData(data))
+                        ? dfcheck::TextOfData(data)
+                        : "<data>";
+    return texts;
+  }
+
+  // The value of the key by name, as the registry finds it: without regard to case.
+  static std::optional<RegistryData>* Find(dfcheck::KeyValues& key, std::string_view name) {
+    for (auto& [stored, data] : key.values)
+      if (dfcheck::SameName(stored, name)) return &data;
+    return nullptr;
+  }
+  bool CopyIsWhole() const {
+    return dfcheck::ReadCopy(copy).state == dfcheck::CopyReading::State::Whole;
   }
 
   dfcheck::Account CurrentAccount() override { return account; }
@@ -83,12 +135,10 @@ class FakeHost final : public dfcheck::AccountLock,
   std::string Encode(std::string_view utf8, std::uint32_t) override { return std::string(utf8); }
 
   // The stored values are in force, in UTF-8 already.
-  std::optional<std::string> LocaleValue(UserItem item) override { return UserValue(item); }
-
-  std::optional<std::string> UserValue(UserItem item) override {
+  std::optional<std::string> LocaleValue(UserItem item) override {
     const auto found = stored.find(item);
-    if (found == stored.end()) return std::nullopt;
-    return found->second;
+    if (found == stored.end()) return defaults_.at(item);
+    return dfcheck::TextOfData(found->second);
   }
 
   // As the system does: a short date brings its own separator and order;
@@ -97,13 +147,13 @@ class FakeHost final : public dfcheck::AccountLock,
     if (refused.count(item) != 0) return "Access is denied (error 5)";
     if (item == UserItem::ShortDate && value.size() >= 80) return "Invalid flags (error 1004)";
     if (Killed()) return {};
-    stored[item] = value;
+    stored[item] = dfcheck::DataOfText(value);
     if (item == UserItem::ShortDate) {
       locale_.Answer(locale_item::kShortDate, value);
-      stored[UserItem::DateSep] = SeparatorOf(value);
+      stored[UserItem::DateSep] = dfcheck::DataOfText(SeparatorOf(value));
       Wrote();
       if (Killed()) return {};
-      stored[UserItem::DateOrder] = OrderOf(value);
+      stored[UserItem::DateOrder] = dfcheck::DataOfText(OrderOf(value));
       locale_.Answer(locale_item::kDateSep, SeparatorOf(value));
     }
     if (item == UserItem::CalendarType) locale_.Answer(locale_item::kCalendarType, value);
@@ -111,14 +161,15 @@ class FakeHost final : public dfcheck::AccountLock,
     return {};
   }
 
-  dfcheck::Failure ReadStoredValue(UserItem item, std::optional<std::string>& text) override {
+  dfcheck::Failure ReadStoredValue(UserItem item, dfcheck::StoredValue& value) override {
+    value.reset();
     if (storedNotText.count(item) != 0) return "it is not text";
-    text = UserValue(item);
+    if (const auto found = stored.find(item); found != stored.end()) value = found->second;
     return {};
   }
-  dfcheck::Failure SetStoredValue(UserItem item, const std::string& value) override {
-    if (Killed()) return {};
-    stored[item] = value;
+  dfcheck::Failure WriteStoredValue(UserItem item, const RegistryData& data) override {
+    if (Killed() || ignoreWritesOf.count(item) != 0) return {};
+    stored[item] = data;
     storedNotText.erase(item);
     Wrote();
     return {};
@@ -130,28 +181,76 @@ class FakeHost final : public dfcheck::AccountLock,
     Wrote();
     return {};
   }
-  std::string StoredLocation() override { return "HKCU\\Control Panel\\International"; }
-
-  dfcheck::Failure ReadSaved(dfcheck::SavedKey& key) override {
-    key = saved;
+  dfcheck::Failure ReadLocaleName(dfcheck::StoredValue& value) override {
+    value.reset();
+    if (localeName) value = dfcheck::DataOfText(*localeName);
     return {};
   }
-  dfcheck::Failure SaveValue(std::string_view name, const std::string& text) override {
+
+  dfcheck::Failure ReadSaved(SavedPlace place, dfcheck::KeyValues& key) override {
+    key = place == SavedPlace::Copy ? copy : legacy;
+    if (place == SavedPlace::LegacyCopy) {
+      key.exists = legacy.exists || copy.exists;
+      key.hasSubkeys = copy.exists || legacyHasOtherSubkeys;
+    }
+    return {};
+  }
+  dfcheck::Failure WriteSavedValue(SavedPlace place, std::string_view name,
+                                   const RegistryData& data) override {
     if (saveFails) return "The disk is full (error 112)";
     if (Killed()) return {};
-    saved.exists = true;
-    saved.values[std::string(name)] = text;
+    dfcheck::KeyValues& key = place == SavedPlace::Copy ? copy : legacy;
+    key.exists = legacy.exists = true;
+    if (auto* found = Find(key, name))
+      *found = data;
+    else
+      key.values[std::string(name)] = data;
     Wrote();
     return {};
   }
-  dfcheck::Failure RemoveSaved() override {
+  dfcheck::Failure RemoveSavedValue(SavedPlace place, std::string_view name) override {
     if (removeSavedFails) return "Access is denied (error 5)";
     if (Killed()) return {};
-    saved = {};
+    dfcheck::KeyValues& key = place == SavedPlace::Copy ? copy : legacy;
+    for (auto value = key.values.begin(); value != key.values.end(); ++value) {
+      if (!dfcheck::SameName(value->first, name)) continue;
+      key.values.erase(value);
+      break;
+    }
     Wrote();
     return {};
   }
-  std::string SavedLocation() override { return "HKCU\\Software\\DateFormatCheck"; }
+  dfcheck::Failure RemoveEmptySavedKeys() override {
+    if (Killed()) return {};
+    if (copy.exists && copy.values.empty() && !copy.hasSubkeys) copy = {};
+    if (legacy.exists && !copy.exists && legacy.values.empty() && !legacyHasOtherSubkeys)
+      legacy = {};
+    Wrote();
+    return {};
+  }
+  dfcheck::Failure ReadOverridePolicy(dfcheck::PolicyValues& values) override {
+    values = policy;
+    return {};
+  }
+
+  bool AnnounceChange() override {
+    ++announcements;
+    return announcedInTime;
+  }
+
+  // A new process reads what is stored now; it writes nothing.
+  bool RunDfcheck(const std::vector<std::string>& args, dfcheck::ProcessOutput& output,
+                  dfcheck::Failure& failure) override {
+    if (newProcessFails) {
+      failure = "The system cannot find the file specified (error 2)";
+      return false;
+    }
+    ++newProcesses;
+    ReadAsANewProcess();
+    const dfcheck::Output run = dfcheck::Run(args, *this, locale_);
+    output = {run.exitCode, run.out};
+    return true;
+  }
 
   // The process was killed after its last write: nothing it does lasts.
   bool Killed() {
@@ -160,15 +259,20 @@ class FakeHost final : public dfcheck::AccountLock,
     return true;
   }
 
-  bool AnnounceChange() override {
-    ++announcements;
-    return announcedInTime;
-  }
-
  private:
   void Wrote() {
     if (!locked) ++writesWithoutLock;
     ++writes;
+  }
+
+  void ReadAsANewProcess() {
+    const auto value = [this](UserItem item) {
+      const auto found = stored.find(item);
+      return found != stored.end() ? dfcheck::TextOfData(found->second) : defaults_[item];
+    };
+    locale_.Answer(locale_item::kShortDate, value(UserItem::ShortDate));
+    locale_.Answer(locale_item::kDateSep, value(UserItem::DateSep));
+    locale_.Answer(locale_item::kCalendarType, value(UserItem::CalendarType));
   }
 
   static bool IsField(char c) { return c == 'y' || c == 'M' || c == 'd'; }
@@ -191,5 +295,5 @@ class FakeHost final : public dfcheck::AccountLock,
   }
 
   FakeLocale& locale_;
-  std::map<UserItem, std::string> defaults_;
+  Texts defaults_;
 };

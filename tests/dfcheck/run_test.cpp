@@ -35,7 +35,7 @@ class RunTest : public ::testing::Test {
     host_.Hold(locale.shortDate, locale.dateSep, order, std::to_string(locale.calendarType));
   }
   dfcheck::Output RunWith(const std::vector<std::string>& args) {
-    dfcheck::Output output = dfcheck::Run(args, host_);
+    dfcheck::Output output = dfcheck::Run(args, host_, fake_);
     EXPECT_TRUE(output.out.empty() || output.out.back() == '\n');
     if (output.exitCode == dfcheck::kExitCannotRun) {
       EXPECT_EQ(output.out, "");
@@ -113,7 +113,7 @@ TEST_F(RunTest, TheLastLineStaysWithin2048CharactersWhateverTheValues) {
   };
   for (const auto& c : kCases) {
     LoadUserLocale(fake_, WithFormat(kEnglishUs, c.readerShortDate, c.readerDateSep, 1));
-    host_.stored = {{UserItem::ShortDate, c.shortDate}, {UserItem::DateSep, c.dateSep}};
+    host_.stored = DataOf({{UserItem::ShortDate, c.shortDate}, {UserItem::DateSep, c.dateSep}});
     const std::string lastLine = LastLine(RunWith({}).out);
     EXPECT_LE(Utf16Length(lastLine), 2048u) << lastLine;
     EXPECT_NE(lastLine.find("short date " + dfcheck::Quoted(c.shortDate, 100)), std::string::npos)
@@ -159,7 +159,7 @@ TEST_F(RunTest, ShowsTheValuesInForceAndWhatTheReaderSees) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.shortDate);
     LoadUserLocale(fake_, WithFormat(kEnglishUs, c.readerShortDate, c.readerDateSep, 1));
-    host_.stored = {{UserItem::ShortDate, c.shortDate}, {UserItem::DateSep, c.dateSep}};
+    host_.stored = DataOf({{UserItem::ShortDate, c.shortDate}, {UserItem::DateSep, c.dateSep}});
     const dfcheck::Output output = RunWith({});
     std::size_t from = 0;
     for (const std::string& line : c.lines) {
@@ -198,16 +198,21 @@ TEST_F(RunTest, SaysWhichDayTheTextReadsAsAndStrictlyFixesIt) {
   const UserLocale taiwan = WithFormat(kChineseTaiwan, "yyyy/M/d", "/", 4);
   const std::string readsAs =
       "Information: " + kCanOperate +
-      R"( (short date "yyyy/M/d"; calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01)";
+      R"( (short date "yyyy/M/d"; calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01))";
+  // Strictly it does not pass: the window's answer, and why not.
+  const std::string strictly =
+      "Error: " + kCanOperate +
+      R"(, but calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01 (short date "yyyy/M/d"; )"
+      R"(set calendar 1 (Gregorian)))";
   const struct {
     std::vector<std::string> args;
     int exitCode;
     std::string lastLine;
   } kCases[] = {
-      {{}, 0, readsAs + ")"},
-      {{"--strict"}, 1, readsAs + R"(; set calendar 1 (Gregorian)))"},
-      {{"--fix"}, 0, readsAs + ")"},
-      {{"--dry-run", "--strict"}, 1, readsAs + R"(; set calendar 1 (Gregorian)))"},
+      {{}, 0, readsAs},
+      {{"--strict"}, 1, strictly},
+      {{"--fix"}, 0, readsAs},
+      {{"--dry-run", "--strict"}, 1, strictly},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.lastLine);
@@ -219,14 +224,17 @@ TEST_F(RunTest, SaysWhichDayTheTextReadsAsAndStrictlyFixesIt) {
     EXPECT_EQ(host_.stored, stored);
   }
   EXPECT_NE(RunWith({"--json"}).out.find(R"("readsAs":"3928-01-01")"), std::string::npos);
+  const std::string strictJson = RunWith({"--json", "--strict"}).out;
+  EXPECT_NE(strictJson.find(R"("outcome":"Information","passes":false)"), std::string::npos)
+      << strictJson;
   EXPECT_NE(RunWith({"--dry-run", "--strict"}).out.find(R"(Would set iCalendarType "4" -> "1")"),
             std::string::npos);
 
   dfcheck::Output output = RunWith({"--fix", "--strict"});
   EXPECT_EQ(output.exitCode, 0);
   EXPECT_EQ(LastLine(output.out), "Information: " + kCanOperate + R"( (short date "yyyy/M/d"))");
-  EXPECT_EQ(host_.stored.at(UserItem::CalendarType), "1");
-  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "yyyy/M/d");
+  EXPECT_EQ(host_.StoredTexts().at(UserItem::CalendarType), "1");
+  EXPECT_EQ(host_.StoredTexts().at(UserItem::ShortDate), "yyyy/M/d");
   EXPECT_NE(RunWith({"--json"}).out.find(R"("readsAs":"2017-01-01")"), std::string::npos);
 
   Hold(kEnglishUs, "0");
@@ -247,8 +255,8 @@ TEST_F(RunTest, CalledWronglyItWritesTheUsageToStderrAndNothingElse) {
     EXPECT_EQ(output.exitCode, 2);
     EXPECT_NE(output.err.find("Usage: dfcheck"), std::string::npos);
   }
-  EXPECT_FALSE(host_.saved.exists);
-  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "M/d/yyyy");
+  EXPECT_FALSE(host_.copy.exists);
+  EXPECT_EQ(host_.StoredTexts().at(UserItem::ShortDate), "M/d/yyyy");
 }
 
 TEST_F(RunTest, RefusesToRunOutsideTheSignedInUsersAccount) {
@@ -260,52 +268,47 @@ TEST_F(RunTest, RefusesToRunOutsideTheSignedInUsersAccount) {
     EXPECT_EQ(output.exitCode, 2);
     EXPECT_NE(output.err.find("as the signed-in user"), std::string::npos);
   }
-  EXPECT_FALSE(host_.saved.exists);
-  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "M/d/yyyy");
+  EXPECT_FALSE(host_.copy.exists);
+  EXPECT_EQ(host_.StoredTexts().at(UserItem::ShortDate), "M/d/yyyy");
 }
 
-TEST_F(RunTest, FixSavesTheOriginalsOnceWritesTheSuggestionAndChecksAgain) {
+TEST_F(RunTest, FixSavesTheValuesBeforeItWritesTheSuggestionAndChecksInANewProcess) {
   Hold(kEnglishUs, "0");
+  const Texts original{{UserItem::ShortDate, "M/d/yyyy"},
+                       {UserItem::DateSep, "/"},
+                       {UserItem::DateOrder, "0"},
+                       {UserItem::CalendarType, "1"}};
   dfcheck::Output output = RunWith({"--fix"});
   EXPECT_EQ(output.exitCode, 0);
   EXPECT_EQ(LastLine(output.out), "Information: " + kCanOperate + R"( (short date "yyyy/M/d"))");
-  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "yyyy/M/d");
+  EXPECT_EQ(host_.StoredTexts().at(UserItem::ShortDate), "yyyy/M/d");
   EXPECT_EQ(host_.announcements, 1);
-  const std::map<UserItem, std::string> original{{UserItem::ShortDate, "M/d/yyyy"},
-                                                 {UserItem::DateSep, "/"},
-                                                 {UserItem::DateOrder, "0"},
-                                                 {UserItem::CalendarType, "1"}};
-  const dfcheck::SavedKey copy{true,
-                               {{"sShortDate", "M/d/yyyy"},
-                                {"sDate", "/"},
-                                {"iDate", "0"},
-                                {"iCalendarType", "1"},
-                                {"Complete", "1"}}};
-  EXPECT_EQ(host_.saved.values, copy.values);
+  EXPECT_EQ(host_.newProcesses, 1);
+  const dfcheck::CopyReading copy = dfcheck::ReadCopy(host_.copy);
+  ASSERT_EQ(copy.state, dfcheck::CopyReading::State::Whole);
+  EXPECT_EQ(copy.copy.localeName, dfcheck::DataOfText("en-US"));
+  for (const auto& [item, text] : original) {
+    EXPECT_EQ(copy.copy.before.at(item), dfcheck::DataOfText(text));
+    EXPECT_EQ(copy.copy.after->at(item), host_.stored.at(item));
+  }
 
-  // The user changes the format again; a second fix keeps the first original.
-  host_.Hold("dd-MM-yyyy", "-", "1", "1");
-  output = RunWith({"--fix"});
-  EXPECT_EQ(output.exitCode, 0);
-  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "yyyy/MM/dd");
-  EXPECT_EQ(host_.saved.values, copy.values);
-
-  // The undo puts back the first original; its exit code is the check's.
+  // The undo puts back the original; its exit code is the check's.
   output = RunWith({"--undo"});
   EXPECT_EQ(output.exitCode, 1);
-  EXPECT_EQ(host_.stored, original);
-  EXPECT_FALSE(host_.saved.exists);
-  EXPECT_EQ(host_.announcements, 3);
+  EXPECT_EQ(host_.stored, DataOf(original));
+  EXPECT_FALSE(host_.copy.exists);
+  EXPECT_FALSE(host_.legacy.exists);
+  EXPECT_EQ(host_.announcements, 2);
 }
 
 TEST_F(RunTest, FixChangesTheCalendarOnlyWhereTheSuggestionNeedsIt) {
   Hold(WithFormat(kKorean, "M/d/yyyy", "/", 5), "0");
   const dfcheck::Output output = RunWith({"--fix"});
   EXPECT_EQ(output.exitCode, 0) << output.out;
-  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "yyyy/M/d");
-  EXPECT_EQ(host_.stored.at(UserItem::CalendarType), "1");
+  EXPECT_EQ(host_.StoredTexts().at(UserItem::ShortDate), "yyyy/M/d");
+  EXPECT_EQ(host_.StoredTexts().at(UserItem::CalendarType), "1");
 
-  host_.saved = {};
+  host_.copy = host_.legacy = {};
   Hold(kEnglishUs, "0");
   host_.refused = {UserItem::CalendarType};  // never asked to change
   EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
@@ -331,7 +334,7 @@ TEST_F(RunTest, WritesNothingWhenTheCheckAlreadyAnswersInformationOrOnADryRun) {
     EXPECT_EQ(output.exitCode, c.exitCode);
     EXPECT_NE(output.out.find(c.said), std::string::npos) << output.out;
     EXPECT_EQ(host_.stored, stored);
-    EXPECT_FALSE(host_.saved.exists);
+    EXPECT_FALSE(host_.copy.exists);
     EXPECT_EQ(host_.announcements, 0);
   }
 }
@@ -346,7 +349,7 @@ TEST_F(RunTest, AFailedWritePutsTheEarlierValuesBack) {
             std::string::npos)
       << output.err;
   EXPECT_EQ(host_.stored, stored);
-  EXPECT_FALSE(host_.saved.exists);
+  EXPECT_FALSE(host_.copy.exists);
 
   host_.refused.clear();
   host_.saveFails = true;
@@ -360,12 +363,12 @@ TEST_F(RunTest, UndoRestoresOddValuesExactly) {
   Hold(kEnglishUs, "0");
   // A pattern with quotes and a non-ASCII letter, beside a separator and an
   // order that are not its own.
-  const std::map<UserItem, std::string> odd{{UserItem::ShortDate, "dd 'de' MMMM \xC3\xA9 yy"},
-                                            {UserItem::DateSep, "~"},
-                                            {UserItem::DateOrder, "2"},
-                                            {UserItem::CalendarType, "1"}};
+  const Stored odd = DataOf({{UserItem::ShortDate, "dd 'de' MMMM \xC3\xA9 yy"},
+                             {UserItem::DateSep, "~"},
+                             {UserItem::DateOrder, "2"},
+                             {UserItem::CalendarType, "1"}});
   host_.stored = odd;
-  fake_.Answer(locale_item::kShortDate, odd.at(UserItem::ShortDate));
+  host_.NewProcess();
   EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
   EXPECT_NE(host_.stored, odd);
   EXPECT_EQ(RunWith({"--undo"}).exitCode, 1);
@@ -378,7 +381,7 @@ TEST_F(RunTest, UndoWithNothingSavedSaysSo) {
   EXPECT_EQ(output.exitCode, 1);
   EXPECT_NE(output.out.find("Nothing to undo"), std::string::npos);
   EXPECT_EQ(host_.announcements, 0);
-  EXPECT_EQ(host_.stored.at(UserItem::ShortDate), "M/d/yyyy");
+  EXPECT_EQ(host_.StoredTexts().at(UserItem::ShortDate), "M/d/yyyy");
 }
 
 TEST_F(RunTest, HelpAndVersionNeedNoLocale) {

@@ -1,0 +1,67 @@
+// What --dry-run, --fix and --undo did or would do, as a record: the text
+// in words and the JSON are renderings of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dfcheck/core/host.h"
+#include "dfcheck/core/saved_copy.h"
+
+namespace dfcheck {
+
+enum class ActionKind { Check, DryRun, Fix, Undo };
+
+// One stored value changed, as stored before and after: nothing where the
+// value is not stored.
+struct Change {
+  UserItem item;
+  std::optional<std::string> from, to;
+};
+
+// A value of the saved copy's "before the fix" that the user's later
+// choice replaced.
+struct CopyUpdate {
+  UserItem item;
+  std::optional<std::string> was, now;
+};
+
+// A unit that the undo leaves, since the user changed it after the fix.
+struct KeptUnit {
+  UserItem item;  // the unit's head: sShortDate or iCalendarType
+  std::optional<std::string> now, fixSet, before;
+};
+
+enum class ActionResult {
+  Done,
+  NothingToChange,  // the fix: the check answers Information already
+  NothingSaved,     // the undo: no copy
+  UnfinishedCopy,   // the undo: a copy that a fix never completed
+};
+
+enum class CopyChange {
+  None,
+  Saved,     // a new copy of the values before the fix
+  Updated,   // the user's later choices replace some values: updates
+  Replaced,  // saved under another locale: copyLocaleThen, and replaced whole
+};
+
+struct ActionRecord {
+  ActionKind kind = ActionKind::Check;
+  ActionResult result = ActionResult::Done;
+  std::vector<Change> changes;  // would set, set or restored
+  CopyChange copy = CopyChange::None;
+  std::vector<CopyUpdate> updates;
+  std::string copyLocaleThen, copyLocaleNow;
+  std::optional<SavedCopy> found;  // the undo's copy as it found it
+  std::vector<KeptUnit> kept;
+  std::optional<bool> announced;  // every program answered the broadcast in time
+  bool copyRemoved = false;
+  // The check in a new process could not run: the check shown is this
+  // process's own view, which may not show every change.
+  std::optional<Failure> unconfirmed;
+  bool applied = false;  // a setting changed
+};
+
+}  // namespace dfcheck

@@ -1,0 +1,24 @@
+// What an action did or would do, and why dfcheck refused, in words; and a
+// run's whole report as JSON.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dfcheck/core/action_record.h"
+#include "dfcheck/core/refusal.h"
+
+namespace dfcheck {
+
+// The lines told before the check's report.
+std::vector<std::string> ActionLines(const ActionRecord& record);
+
+// The reason, without "dfcheck: " and the line's end.
+std::string RefusalText(const Refusal& refusal);
+
+// The action and the diagnosis's members (DiagnosisJsonMembers) as one JSON
+// object on one line; an action other than the check lists its changes.
+std::string JsonReport(const ActionRecord& record, std::string_view diagnosisMembers);
+
+}  // namespace dfcheck

@@ -1,0 +1,45 @@
+// The saved copy in the store, and what a fix or an undo finds before it
+// writes anything: the copy, 1.0.0's copy, the stored values and the locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dfcheck/core/host.h"
+#include "dfcheck/core/refusal.h"
+#include "dfcheck/core/saved_copy.h"
+
+namespace dfcheck {
+
+struct Found {
+  CopyReading copy;    // under SavedPlace::Copy
+  CopyReading legacy;  // 1.0.0's, under SavedPlace::LegacyCopy
+  StoredValues stored;
+  StoredValue localeName;  // the stored values' LocaleName
+};
+
+// Refuses a copy that is unreadable, foreign or invalid (1.0.0's only where
+// no whole copy stands beside it), and stored values that cannot be read.
+// A fix or an undo reads them under the lock, which it holds for the run.
+std::optional<Refusal> FindSettings(SettingsStore& store, Found& found);
+
+// Writes the copy as the generation, its mark last: until the mark is
+// written, the copy in force is the one before.
+Failure WriteCopy(SettingsStore& store, const SavedCopy& copy, unsigned generation);
+
+// Removes dfcheck's names of the place but those of keep, and then the keys
+// left empty. The mark goes first: a failure to remove it is the one
+// failure, since without it what is left is no copy.
+Failure RemoveCopyNames(SettingsStore& store, SavedPlace place, const CopyReading& reading,
+                        const std::vector<std::string>& keep = {});
+
+// Puts the copy back as it was before a run that wrote the generation: the
+// earlier generation's mark again, or no copy where there was none.
+Failure PutCopyBack(SettingsStore& store, const Found& found, const SavedCopy& written,
+                    unsigned generation);
+
+// The names that a generation's values are written under.
+std::vector<std::string> NamesOf(const SavedCopy& copy, unsigned generation);
+
+}  // namespace dfcheck

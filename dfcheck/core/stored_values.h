@@ -1,0 +1,32 @@
+// Reading and writing the user's four stored values as one set.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "dfcheck/core/action_record.h"
+#include "dfcheck/core/host.h"
+#include "dfcheck/core/refusal.h"
+#include "dfcheck/core/saved_copy.h"
+
+namespace dfcheck {
+
+// The four stored values; a refusal where one cannot be read or is not text.
+std::optional<Refusal> ReadStoredValues(SettingsStore& store, StoredValues& values);
+
+// Makes the stored values of the items given those values, and then reads
+// each back afresh. A short date or a calendar that the locale service can
+// take goes through it, which keeps the system's own view in step and
+// derives the separator and the order from the short date again; whatever
+// then differs is written directly. The first failure ends it, naming the
+// item: a refusal of kind WriteFailed or NotReadBack.
+std::optional<Refusal> StoreValues(const StoredValues& values, const Host& host);
+
+// Both hold the same values of the unit's items.
+bool UnitHolds(Unit unit, const StoredValues& values, const StoredValues& held);
+
+// The items whose stored value differs between the two, in the order of
+// kAllItems, as stored texts.
+std::vector<Change> ChangesBetween(const StoredValues& from, const StoredValues& to);
+
+}  // namespace dfcheck

@@ -1,0 +1,23 @@
+// --undo: puts back what the last fix changed and the user has not changed
+// since, and removes the saved copy. Every failure leaves the settings and
+// the copy as they were before the run.
+#pragma once
+
+#include <optional>
+
+#include "dfcheck/core/action_record.h"
+#include "dfcheck/core/host.h"
+#include "dfcheck/core/refusal.h"
+#include "dfcheck/core/settings_lock.h"
+
+namespace dfcheck {
+
+// A unit (the short date with the separator and the order that derive from
+// it, or the calendar) is put back only where it still holds what the fix
+// left; one that the user changed since is kept and listed. force puts
+// every saved value back whatever changed. A copy saved under another
+// locale than the user's now is refused, unless forced.
+std::optional<Refusal> Undo(const SettingsLock& lock, bool force, const Host& host,
+                            ActionRecord& record);
+
+}  // namespace dfcheck
