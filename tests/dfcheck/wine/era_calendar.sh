@@ -1,8 +1,8 @@
 #!/bin/sh
 # An era calendar in force, in a prefix of its own: the check answers
 # Information, and the output says which day 2017/01/01 reads as; --strict
-# exits 1 and, with --fix, sets the Gregorian calendar, which --undo takes
-# back. Then a separator of two bytes in the code page, as the reader takes it.
+# fails, in its last line, its JSON and its exit code alike, and with --fix
+# sets the Gregorian calendar, which --undo takes back. Then a separator of two bytes in the code page, as the reader takes it.
 #
 # era_calendar.sh DFCHECK.exe CALENDAR CALENDAR_NAME READS_AS CODE_PAGE
 set -eu
@@ -17,7 +17,11 @@ line="Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\"; calendar $c
 expect_run 0 "$line)"
 expect_json Information
 [ "$(json_member readsAs)" = "\"$reads_as\"" ] || fail "--json: readsAs is not $reads_as"
-expect_run 1 "$line; set calendar 1 (Gregorian))" --strict
+# Strictly it fails: the last line, the JSON and the exit code agree.
+expect_run 1 "Error: yyyy/mm/dd 可以操作, but calendar $calendar ($name) reads 2017/01/01 as $reads_as (short date \"yyyy/M/d\"; set calendar 1 (Gregorian))" --strict
+run_dfcheck --json --strict
+[ "$code|$(json_member outcome)|$(json_member passes)" = '1|"Information"|false' ] ||
+  fail "--json --strict: exit $code, outcome and passes disagree"
 expect_run 0 "$line)" --fix
 [ "$(international iCalendarType)" = "$calendar" ] || fail "--fix without --strict: the calendar changed"
 

@@ -38,12 +38,18 @@ wine "$listeners" "$dfcheck" | tr -d '\r' || fail "--fix with the test windows"
 expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yy/MM/dd\")"
 expect_json Information
 
-# The user sets another format; a second fix keeps the first original.
-wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/dev/null
-expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\")" --fix
-[ "$(saved sShortDate)" = "$odd" ] || fail "second --fix: the first original is gone"
-
+# An undo right after the fix ends where the user began.
 expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\")" --undo
 expect_unchanged_since before.reg "--undo"
+
+# The user sets another format after a fix; a second fix saves it in place
+# of the first, so that the undo ends at the user's latest own choice.
+expect_run 0 "" --fix
+wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/dev/null
+export_international user.reg
+expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\")" --fix
+[ "$(saved sShortDate)" = M/d/yyyy ] || fail "second --fix: the user's choice was not saved"
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"M/d/yyyy\" puts the month first; set \"yyyy/M/d\")" --undo
+expect_unchanged_since user.reg "--undo after the second fix"
 expect_run 1 "" --undo
 grep -q '^Nothing to undo' "$work/out" || fail "second --undo: does not say that nothing is saved"

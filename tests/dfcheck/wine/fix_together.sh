@@ -36,7 +36,7 @@ while [ "$round" -lt "$rounds" ]; do
   expect_fixed_or_refused a "$code_a"
   expect_fixed_or_refused b "$code_b"
   [ "$(saved sShortDate)|$(saved sDate)|$(saved iDate)" = "$short_date|$separator|$order" ] ||
-    fail "round $round: the saved copy is not the original"
+    fail "round $round: the saved copy is not the original: $(saved sShortDate)|$(saved sDate)|$(saved iDate) not $short_date|$separator|$order"
   [ "$(international sShortDate)" = "yyyy/M/d" ] || fail "round $round: not fixed"
   run_dfcheck --undo
   [ "$code" = 1 ] || fail "round $round: --undo exited $code"

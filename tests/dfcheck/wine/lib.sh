@@ -86,15 +86,37 @@ for line in open(sys.argv[1], encoding='utf-16').read().splitlines():
 PYTHON
 }
 international() { value 'HKCU\Control Panel\International' "$1"; }
-saved() { value 'HKCU\Software\DateFormatCheck' "$1"; }
+copy_key='HKCU\Software\DateFormatCheck\SavedSettings'
+# saved NAME [After]: the value before the fix (or after it) in the saved
+# copy's generation in force, named by its mark.
+saved() {
+  (cd "$work" && wine reg export "$copy_key" saved.reg /y >/dev/null 2>&1) || return 0
+  python3 - "$work/saved.reg" "$1" "${2:-Before}" <<'PYTHON'
+import sys
+values = {}
+for line in open(sys.argv[1], encoding='utf-16').read().splitlines():
+    if line.startswith('"') and '"="' in line:
+        name, text = line[1:-1].split('"="', 1)
+        values[name.lower()] = text.replace('\\"', '"').replace('\\\\', '\\')
+generation = values.get('complete', '').split(' ')[0]
+key = '%s.%s.%s' % (generation, sys.argv[3], sys.argv[2])
+if key.lower() in values:
+    print(values[key.lower()])
+PYTHON
+}
 # The whole of the user's regional settings, as a file to compare byte for byte.
 export_international() {
   (cd "$work" && wine reg export 'HKCU\Control Panel\International' "$1" /y >/dev/null) ||
     fail "reg export"
 }
-expect_unchanged_since() {
+# expect_settings_since EXPORT WHAT: the regional settings are as exported.
+expect_settings_since() {
   export_international now.reg
   cmp -s "$work/$1" "$work/now.reg" || fail "$2: the regional settings changed"
+}
+# expect_unchanged_since EXPORT WHAT: as exported, and no saved copy.
+expect_unchanged_since() {
+  expect_settings_since "$@"
   wine reg query 'HKCU\Software\DateFormatCheck' >/dev/null 2>&1 && fail "$2: a saved copy appeared"
   return 0
 }

@@ -1,0 +1,78 @@
+#!/bin/sh
+# What a user does between a fix and an undo, in a de-DE prefix of its own:
+# a format set by hand is kept; a switch of the locale to fr-FR, as Windows'
+# settings make it, is never mixed with the German values; the answer after
+# an undo is a fresh check's; a policy that keeps the settings refuses every
+# write.
+#
+# between_fix_and_undo.sh DFCHECK.exe
+set -eu
+dfcheck=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+
+german=$LC_ALL
+
+# A format set by hand after the fix, as the settings panel writes it, is kept.
+export_international before.reg
+expect_run 0 "" --fix
+set_international sShortDate=dd-MM-yyyy sDate=- iDate=1
+export_international user.reg
+expect_run 1 "" --undo
+grep -qxF 'Kept sShortDate "dd-MM-yyyy": changed since the fix (the fix set "yyyy/M/d"; before it "d.M.yyyy")' \
+  "$work/out" || fail "--undo after a change by hand: no Kept line"
+expect_unchanged_since user.reg "--undo after a change by hand"
+
+# The locale switched after the fix: the first process under fr-FR's
+# LC_ALL gives the key fr-FR's own values, as Windows does.
+expect_run 0 "" --fix
+export LC_ALL=fr_FR.UTF-8
+wine reg query 'HKCU\Control Panel\International' /v sShortDate >/dev/null
+export_international french.reg
+[ "$(international LocaleName)" = fr-FR ] || fail "the switch: LocaleName is not fr-FR"
+expect_refusal --undo
+grep -qF 'was saved under "de-DE", and the settings are "fr-FR"' "$work/err" ||
+  fail "--undo under fr-FR: does not name both locales"
+expect_settings_since french.reg "--undo under fr-FR"
+# The logon script's fix then saves fr-FR's values, and the undo ends at them.
+expect_run 0 "" --fix
+[ "$(saved sShortDate)" = dd/MM/yyyy ] || fail "--fix under fr-FR: the French short date was not saved"
+expect_run 1 "" --undo
+expect_unchanged_since french.reg "--fix, then --undo under fr-FR"
+
+# The short date absent before the fix: the undo removes it again, and its
+# answer is what a program started afterwards gets.
+export LC_ALL=$german
+wine reg delete 'HKCU\Control Panel\International' /v sShortDate /f >/dev/null
+export_international before.reg
+expect_run 0 "" --fix
+run_dfcheck --undo
+undo_code=$code undo_line=$(tail -n 1 "$work/out")
+grep -qF 'Removed sShortDate "yyyy/M/d": it was not stored before the fix.' "$work/out" ||
+  fail "--undo: the removal is not listed"
+run_dfcheck
+[ "$undo_code|$undo_line" = "$code|$(tail -n 1 "$work/out")" ] ||
+  fail "--undo answered $undo_code, a fresh check $code"
+expect_unchanged_since before.reg "--undo of an absent short date"
+run_dfcheck --fix --json
+run_dfcheck --undo --json
+json_member changes | grep -qF '{"setting": "sShortDate", "from": "yyyy/M/d", "to": null}' ||
+  fail "--undo --json: the removal is not listed"
+
+# A policy that keeps the user's settings, for the machine or for the user.
+policy='Software\Policies\Microsoft\Control Panel\International'
+for root in HKLM HKCU; do
+  wine reg add "$root\\$policy" /v PreventUserOverrides /t REG_DWORD /d 1 /f /reg:64 >/dev/null
+  export_international before.reg
+  for action in --fix --dry-run --undo; do
+    expect_refusal "$action"
+    grep -qF 'a policy of your organisation keeps these settings; ask your administrator' "$work/err" ||
+      fail "$root policy, $action: does not say why"
+    expect_unchanged_since before.reg "$root policy, $action"
+  done
+  expect_run 1 ""
+  grep -qxF 'Reason: a policy of your organisation keeps these settings; ask your administrator' \
+    "$work/out" || fail "$root policy: the check does not say so"
+  wine reg delete "$root\\$policy" /v PreventUserOverrides /f /reg:64 >/dev/null
+done
