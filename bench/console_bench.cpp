@@ -1,7 +1,10 @@
-// dfcheck.exe under Wine: start to exit beside a minimal console program, and
-// --fix while a window that never answers is present. Prints "key value" lines.
+// dfcheck.exe under Wine: start to exit beside a minimal console program;
+// --fix and --undo, each with its check in a new process, beside a minimal
+// program that makes the same writes and the same broadcast; and --fix while
+// a window that never answers is present. Prints "key value" lines.
 //
 // console_bench startup PAIRS DFCHECK.exe MINIMAL.exe
+// console_bench roundtrip PAIRS DFCHECK.exe MINIMAL_FIX.exe
 // console_bench fix RUNS DFCHECK.exe
 #include <windows.h>
 
@@ -118,12 +121,42 @@ int Fix(int runs, const std::wstring& dfcheck) {
   std::_Exit(0);  // the hung thread never ends
 }
 
+// Each pair: dfcheck --fix from a month-first format, then the floor with
+// as many writes; dfcheck --undo, then the floor again.
+int RoundTrip(int pairs, const std::wstring& dfcheck, const std::wstring& floor) {
+  std::vector<double> fixMs, fixFloorMs, fixRatios, undoMs, undoFloorMs, undoRatios;
+  const std::wstring original = StoredShortDate();
+  DWORD code = 0;
+  for (int i = -1; i < pairs; ++i) {  // one pair to warm up
+    StoreShortDate(L"M/d/yyyy");
+    const double fix = TimeToExit(dfcheck, L"--fix", code);
+    const double fixFloor = TimeToExit(floor, L"17 6 yyyy/M/d", code);
+    const double undo = TimeToExit(dfcheck, L"--undo", code);
+    const double undoFloor = TimeToExit(floor, L"14 23 M/d/yyyy", code);
+    if (fix < 0 || fixFloor < 0 || undo < 0 || undoFloor < 0) return 1;
+    if (i < 0) continue;
+    fixMs.push_back(fix), fixFloorMs.push_back(fixFloor), fixRatios.push_back(fix / fixFloor);
+    undoMs.push_back(undo), undoFloorMs.push_back(undoFloor);
+    undoRatios.push_back(undo / undoFloor);
+  }
+  StoreShortDate(original);
+  std::printf(
+      "roundtrip_pairs %d\ndfcheck_fix_ms %.3f\nminimal_fix_ms %.3f\ndfcheck_fix_ratio %.4f\n"
+      "dfcheck_undo_ms %.3f\nminimal_undo_ms %.3f\ndfcheck_undo_ratio %.4f\n",
+      pairs, Median(fixMs), Median(fixFloorMs), Median(fixRatios), Median(undoMs),
+      Median(undoFloorMs), Median(undoRatios));
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
   if (mode == L"startup" && argc == 5) return Startup(_wtoi(argv[2]), argv[3], argv[4]);
+  if (mode == L"roundtrip" && argc == 5) return RoundTrip(_wtoi(argv[2]), argv[3], argv[4]);
   if (mode == L"fix" && argc == 4) return Fix(_wtoi(argv[2]), argv[3]);
-  std::fprintf(stderr, "usage: console_bench startup PAIRS DFCHECK MINIMAL | fix RUNS DFCHECK\n");
+  std::fprintf(stderr,
+               "usage: console_bench startup PAIRS DFCHECK MINIMAL | roundtrip PAIRS DFCHECK "
+               "MINIMAL_FIX | fix RUNS DFCHECK\n");
   return 2;
 }

@@ -27,6 +27,7 @@ themed_empty=$(windows_path "$build/bench/themed_empty_window.exe")
 themed=$(windows_path "$build/bench/themed_window.exe")
 dfcheck=$(windows_path "$build/dfcheck/dfcheck.exe")
 minimal_console=$(windows_path "$build/bench/minimal_console.exe")
+minimal_fix=$(windows_path "$build/bench/minimal_fix.exe")
 
 echo "load: ReloadRegionalSettings with the real national-language services" >&2
 timeout 300 wine "$build/bench/load_bench.exe"
@@ -38,5 +39,7 @@ echo "presses: $presses presses, then $reloads settings-change broadcasts" >&2
 timeout 900 wine "$build/bench/shell_bench.exe" presses "$presses" "$reloads" "$program"
 echo "dfcheck: start to exit beside the minimal console program, $startup_pairs pairs" >&2
 timeout 900 wine "$build/bench/console_bench.exe" startup "$startup_pairs" "$dfcheck" "$minimal_console"
+echo "dfcheck --fix and --undo beside the minimal program of their writes, $fixes pairs" >&2
+timeout 900 wine "$build/bench/console_bench.exe" roundtrip "$fixes" "$dfcheck" "$minimal_fix"
 echo "dfcheck --fix: $fixes runs, then $fixes with a window that never answers" >&2
 timeout 900 wine "$build/bench/console_bench.exe" fix "$fixes" "$dfcheck"

@@ -72,9 +72,9 @@ TEST(ReadmeRule, EveryRowOfTheTableIsWhatDfcheckAnswers) {
     SCOPED_TRACE(row[0] + " " + row[1] + " " + row[2] + " " + row[3]);
     const UserLocale& base = kLocales.at(row[0]);
     FakeLocale fake;
-    const TRegionalRecords records = LoadUserLocale(
-        fake, WithFormat(base, InCodePage(row[1], base.codePage),
-                         InCodePage(row[2], base.codePage), std::stoi(row[3])));
+    const TRegionalRecords records =
+        LoadUserLocale(fake, WithFormat(base, InCodePage(row[1], base.codePage),
+                                        InCodePage(row[2], base.codePage), std::stoi(row[3])));
     const dfcheck::Diagnosis diagnosis = dfcheck::Diagnose(fake, records, false);
     const bool yes = row[4].starts_with("yes");
     EXPECT_EQ(diagnosis.outcome.kind == DialogKind::Information, yes) << row[4];
