@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TRegionalRecords loaded = LoadRegionalRecords(locale);
   const dfcheck::Diagnosis diagnosis = dfcheck::Diagnose(locale, loaded, false);
   FuzzCheck(LoadRegionalRecords(locale) == loaded, "the diagnosis leaves the locale as it was");
-  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat(loaded).kind, "the outcome is the check's");
+  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat(locale, loaded).kind,
+            "the outcome is the check's");
   if (diagnosis.outcome.kind == DialogKind::Error) {
     FuzzCheck(diagnosis.suggestion.has_value(), "an Error comes with a suggestion");
     FuzzCheck(diagnosis.suggestion->verified, "the suggestion loads as Information");

@@ -41,16 +41,4 @@ class Forwarding : public Platform {
   Platform& base_;
 };
 
-// Installs platform for the lifetime of the scope, then puts back the one before.
-class ScopedInstall {
- public:
-  explicit ScopedInstall(Platform& platform) : previous_(Install(&platform)) {}
-  ~ScopedInstall() { Install(previous_); }
-  ScopedInstall(const ScopedInstall&) = delete;
-  ScopedInstall& operator=(const ScopedInstall&) = delete;
-
- private:
-  Platform* previous_;
-};
-
 }  // namespace platform

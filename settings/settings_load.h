@@ -26,7 +26,7 @@ TRegionalRecords ReloadRegionalRecords(platform::Platform& system, TRegionalReco
 // The window program's one instance of the records, as the last of the two
 // calls below left it. Nothing else writes it.
 const TRegionalRecords& LoadedRecords();
-// Loads LoadedRecords() through the platform in force, platform::Current().
-void LoadRegionalSettings();
+// Loads LoadedRecords() through system, in place: the start-up's load.
+void LoadRegionalSettings(platform::Platform& system);
 // Reloads LoadedRecords() so: the settings-change step's load.
-void ReloadRegionalSettings();
+void ReloadRegionalSettings(platform::Platform& system);

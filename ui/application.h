@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
@@ -32,10 +33,11 @@ class TApplication : public TWindowOwner, public TWindow {
   bool ReloadOnSettingsChange = true;
   void SetSettingsReload(std::function<void()> reload) { reload_ = std::move(reload); }
 
-  // Makes a form owned by the application; the first becomes the main form.
-  template <class Form>
-  void CreateForm(Form*& reference) {
-    auto form = std::make_unique<Form>(*this);
+  // Makes a form owned by the application, handed the arguments after its
+  // owner; the first becomes the main form.
+  template <class Form, class... Arguments>
+  void CreateForm(Form*& reference, Arguments&&... arguments) {
+    auto form = std::make_unique<Form>(*this, std::forward<Arguments>(arguments)...);
     reference = form.get();
     AddForm(std::move(form));
   }

@@ -153,7 +153,7 @@ void UndoFix(const Arguments& arguments, platform::Platform& system,
 
 }  // namespace
 
-Output Run(const std::vector<std::string>& args, const Host& host) {
+Output Run(const std::vector<std::string>& args, const Host& host, platform::Platform& system) {
   Output output;
   std::string error;
   const std::optional<Arguments> arguments = ParseArguments(args, error);
@@ -190,7 +190,6 @@ Output Run(const std::vector<std::string>& args, const Host& host) {
       return output;
     }
   }
-  platform::Platform& system = platform::Current();
   const TRegionalRecords records = LoadRegionalRecords(system);
   switch (arguments->action) {
     case Action::Fix:

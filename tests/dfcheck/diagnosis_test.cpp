@@ -130,7 +130,7 @@ TEST(Diagnosis, GivesTheReasonAndASuggestionThatLoadsAsInformation) {
     if (suggestion->shortDate) fixed.shortDate = *suggestion->shortDate, fixed.dateSep = "/";
     if (suggestion->calendarType) fixed.calendarType = *suggestion->calendarType;
     FakeLocale fake;
-    EXPECT_EQ(CheckDateFormat(LoadUserLocale(fake, fixed)).kind, DialogKind::Information);
+    EXPECT_EQ(CheckDateFormat(fake, LoadUserLocale(fake, fixed)).kind, DialogKind::Information);
   }
 }
 

@@ -255,24 +255,24 @@ TEST_F(Load, GivesTheCheckTheOutcomeTheUserFormatCallsFor) {
     locale_.Answer(locale_item::kShortDate, c.shortDate);
     locale_.Answer(locale_item::kDateSep, c.dateSep);
     locale_.Answer(locale_item::kCalendarType, c.calendarType);
-    EXPECT_EQ(CheckDateFormat(LoadRegionalRecords(locale_)).kind, c.kind);
+    EXPECT_EQ(CheckDateFormat(locale_, LoadRegionalRecords(locale_)).kind, c.kind);
   }
 }
 
 // The window program's loads write its one instance, which its check reads;
-// the instance is the load's value through the platform in force.
+// the instance is the load's value through the platform it is handed.
 TEST_F(Load, TheProgramsLoadsFillTheRecordsItsCheckReads) {
   FillEnglish(locale_);
   locale_.userDefaultLocale = 0x0404;
-  LoadRegionalSettings();
+  LoadRegionalSettings(locale_);
   EXPECT_TRUE(LoadedRecords() == LoadRegionalRecords(locale_, LoadedRecords()));
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Error);
+  EXPECT_EQ(CheckDateFormat(locale_).kind, DialogKind::Error);
 
   FillTaiwan(locale_);
   locale_.threadLocale = 0x0409;
-  ReloadRegionalSettings();
+  ReloadRegionalSettings(locale_);
   EXPECT_EQ(LoadedRecords().SystemLocale.LocaleId, 0x0404u);
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
+  EXPECT_EQ(CheckDateFormat(locale_).kind, DialogKind::Information);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A locale that a test fills item by item, for unit tests of the settings
-// load. Installs itself for its lifetime. The date reader's calls go on to
-// the system, except the character length, which follows the fake's own
-// rule (2 bytes, 1 at the end of the text) so that tests run the same
-// natively and under Wine. Counts every national-language call.
+// load. The date reader's calls go on to the system, except the character
+// length, which follows the fake's own rule (2 bytes, 1 at the end of the
+// text) so that tests run the same natively and under Wine. Counts every
+// national-language call.
 #pragma once
 
 #include <cstdint>
