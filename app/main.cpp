@@ -21,8 +21,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     platform::Platform& system = platform::System();
     LoadRegionalSettings(system);
     TScreen screen;
-    TApplication application(screen);
-    application.SetSettingsReload([&system] { ReloadRegionalSettings(system); });
+    TApplication application(screen, [&system] { ReloadRegionalSettings(system); });
     application.SetTitle(kTitle);
     application.CreateForm(Form1, system);
     application.Run();
