@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,6 @@ class TForm : public TWindow {
   UniqueBrush brush_;
   std::vector<std::unique_ptr<TControl>> controls_;
   HWND focused_ = nullptr;
-  TScroller scroller_;
+  std::optional<TScroller> scroller_;  // once the window and its controls exist
   bool shown_ = false;
 };
