@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <numeric>
 #include <string>
@@ -83,12 +82,7 @@ class FakeLocale final : public ForwardingPlatform {
     Count("GetLocaleInfoA");
     itemsAsked_.push_back(item);
     const auto found = items_.find(item);
-    if (found == items_.end()) return 0;
-    const std::string& text = found->second;
-    const int needed = static_cast<int>(text.size()) + 1;
-    if (needed > size) return 0;
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return needed;
+    return found == items_.end() ? 0 : platform::AnswerLocaleText(found->second, buffer, size);
   }
   bool EnumCalendarInfoA(const std::function<bool(const char*)>& each, platform::LocaleId,
                          std::uint32_t calendar, std::uint32_t calType) override {
