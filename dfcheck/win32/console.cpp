@@ -29,7 +29,7 @@ void WriteInChunks(const std::basic_string<Unit>& text, std::size_t maxChunk,
 
 }  // namespace
 
-void Write(Stream stream, std::string_view text, bool utf8) {
+void WriteToConsole(Stream stream, std::string_view text, bool utf8) {
   if (text.empty()) return;
   const HANDLE handle = GetStdHandle(stream == Stream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;

@@ -21,7 +21,7 @@ int wmain(int argc, wchar_t** argv) {
     output = {};
     output.err = std::string("dfcheck: ") + failure.what() + "\n";
   }
-  dfcheck::Write(dfcheck::Stream::Out, output.out, output.utf8);
-  dfcheck::Write(dfcheck::Stream::Err, output.err, output.utf8);
+  dfcheck::WriteToConsole(dfcheck::Stream::Out, output.out, output.utf8);
+  dfcheck::WriteToConsole(dfcheck::Stream::Err, output.err, output.utf8);
   return output.exitCode;
 }
