@@ -54,12 +54,12 @@ TRegionalRecords loaded;
 
 }  // namespace
 
-TRegionalRecords LoadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
+TRegionalRecords RecordsLoadedFrom(platform::Platform& system, TRegionalRecords earlier) {
   LoadOver(system, system.PlatformId(), earlier);
   return earlier;
 }
 
-TRegionalRecords ReloadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
+TRegionalRecords RecordsReloadedFrom(platform::Platform& system, TRegionalRecords earlier) {
   ReloadOver(system, earlier);
   return earlier;
 }

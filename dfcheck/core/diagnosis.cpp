@@ -94,7 +94,7 @@ bool PassesWhenLoaded(const Loaded& loaded, const Suggestion& suggestion, bool s
   }
   if (suggestion.calendarType)
     locale.Answer(locale_item::kCalendarType, std::to_string(*suggestion.calendarType));
-  return PassesCheck(locale, LoadRegionalRecords(locale, loaded.records), strict);
+  return PassesCheck(locale, RecordsLoadedFrom(locale, loaded.records), strict);
 }
 
 bool SeparatorFellBack(const Loaded& loaded, const LocaleFormat& format) {

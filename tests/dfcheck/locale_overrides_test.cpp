@@ -20,13 +20,13 @@ TEST(LocaleOverrides, AnswerTheirItemsAndPassTheRestOn) {
   overrides.Answer(locale_item::kShortDate, "yyyy-MM-dd");
   overrides.Answer(locale_item::kDateSep, "-");
 
-  const TRegionalRecords overridden = LoadRegionalRecords(overrides);
+  const TRegionalRecords overridden = RecordsLoadedFrom(overrides);
   EXPECT_EQ(overridden.RegionalSettings.DatePattern, "yyyy-MM-dd");
   EXPECT_EQ(overridden.RegionalSettings.DateSep, '-');
   EXPECT_EQ(LocaleText(overrides, 0x0409, locale_item::kAmText, "none"),
             LocaleText(fake, 0x0409, locale_item::kAmText, "none"));
 
-  EXPECT_EQ(LoadRegionalRecords(fake).RegionalSettings.DatePattern, "M/d/yyyy");
+  EXPECT_EQ(RecordsLoadedFrom(fake).RegionalSettings.DatePattern, "M/d/yyyy");
 }
 
 // As GetLocaleInfoA: the text and its NUL fit the buffer, or nothing is written.
