@@ -3,7 +3,7 @@
 // and event handlers are bound to the derived form's members by name,
 // through a small table the derived form gives:
 //
-//   TForm1::TForm1() {
+//   TForm1::TForm1(TWindowOwner& owner) : TForm(owner) {
 //     ReadDescription("TForm1", {{"Label1", Label1},
 //                                {"Button1Click", [this](TControl& s) { Button1Click(s); }}});
 //   }
