@@ -20,6 +20,9 @@ int wmain(int argc, wchar_t** argv) {
   } catch (const std::exception& failure) {  // out of memory, in practice
     output = {};
     output.err = std::string("dfcheck: ") + failure.what() + "\n";
+  } catch (...) {  // none of ours, but none may end dfcheck unreported
+    output = {};
+    output.err = "dfcheck: unknown exception\n";
   }
   dfcheck::WriteToConsole(dfcheck::Stream::Out, output.out, output.utf8);
   dfcheck::WriteToConsole(dfcheck::Stream::Err, output.err, output.utf8);
