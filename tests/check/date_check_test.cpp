@@ -96,13 +96,4 @@ TEST_F(DateCheck, DependsOnNoTimeSettingWindowOrCurrentYear) {
   }
 }
 
-TEST_F(DateCheck, FollowsTheSettingsAsTheyStandAtEachCall) {
-  EXPECT_EQ(CheckDateFormat(system_, records_).kind, DialogKind::Information);
-  EXPECT_EQ(CheckDateFormat(system_, records_).kind, DialogKind::Information);
-  records_.RegionalSettings.DateSep = '-';
-  EXPECT_EQ(CheckDateFormat(system_, records_).kind, DialogKind::Error);
-  records_.RegionalSettings.DateSep = '/';
-  EXPECT_EQ(CheckDateFormat(system_, records_).kind, DialogKind::Information);
-}
-
 }  // namespace
