@@ -83,7 +83,7 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
     failure = "it exited " + std::to_string(child.exitCode);
   }
   record.unconfirmed = failure;
-  Report(run, record, DiagnosisOf(run, ReloadRegionalRecords(run.system, records)));
+  Report(run, record, DiagnosisOf(run, RecordsReloadedFrom(run.system, records)));
 }
 
 // The values that --fix would change, from the stored ones.
@@ -177,7 +177,7 @@ Output Run(const std::vector<std::string>& args, const Host& host, platform::Pla
   }
   const Context run{*arguments, host, system, OverridesDisallowed(host.store), output};
   if (arguments->action == Action::Check || arguments->action == Action::DryRun) {
-    const TRegionalRecords records = LoadRegionalRecords(system);
+    const TRegionalRecords records = RecordsLoadedFrom(system);
     if (arguments->action == Action::DryRun) return DryRun(run, records), output;
     Report(run, ActionRecord{}, DiagnosisOf(run, records));
     return output;

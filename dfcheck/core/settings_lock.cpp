@@ -13,7 +13,7 @@ std::optional<SettingsLock> SettingsLock::Take(AccountLock& account, Refusal& re
 }
 
 TRegionalRecords LoadUnderLock(const SettingsLock&, platform::Platform& system) {
-  return LoadRegionalRecords(system);
+  return RecordsLoadedFrom(system);
 }
 
 }  // namespace dfcheck
