@@ -60,7 +60,7 @@ struct ActionRecord {
   bool copyRemoved = false;
   // The check in a new process could not run: the check shown is this
   // process's own view, which may not show every change.
-  std::optional<Failure> unconfirmed;
+  Failure unconfirmed;
   bool applied = false;  // a setting changed
 };
 

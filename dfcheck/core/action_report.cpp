@@ -9,125 +9,169 @@
 namespace dfcheck {
 namespace {
 
-constexpr char kNothingChanged[] = " Nothing was changed.";
+// An argument as an error names it: enough to know it, however long.
+constexpr std::size_t kShownArgumentLength = 100;
 
 std::string Name(UserItem item) { return std::string(ValueName(item)); }
-
-std::string Shown(const std::optional<std::string>& value) {
-  return value ? Quoted(*value) : "(not stored)";
-}
-
-std::string ChangeText(const Change& change) {
-  return Name(change.item) + " " + Shown(change.from) + " -> " + Shown(change.to);
-}
-
 std::string CopyText(SavedPlace place) { return UserKeyText(CopyKey(place)); }
 
-std::string RestoredText(const Change& change) {
-  if (!change.to)
-    return "Removed " + Name(change.item) + " " + Shown(change.from) +
-           ": it was not stored before the fix.";
-  return "Restored " + ChangeText(change);
+// The words of one language.
+struct Words {
+  Language language;
+
+  std::string Say(Text text, std::initializer_list<std::string_view> values = {}) const {
+    return dfcheck::Say(language, text, values);
+  }
+  std::string Shown(const std::optional<std::string>& value) const {
+    return value ? Quoted(*value) : Say(Text::NotStored);
+  }
+  std::string Change(const dfcheck::Change& change) const {
+    return Say(Text::Change, {Name(change.item), Shown(change.from), Shown(change.to)});
+  }
+};
+
+std::string Restored(const Words& words, const Change& change) {
+  if (!change.to) return words.Say(Text::Removed, {Name(change.item), words.Shown(change.from)});
+  return words.Say(Text::Restored, {words.Change(change)});
 }
 
 // What the undo found in the copy: each value before the fix, and what the
 // fix left where it differs.
-std::string FoundText(const SavedCopy& copy) {
-  std::string text;
+std::string FoundText(const Words& words, const SavedCopy& copy) {
+  std::string head;
   if (!copy.localeName)
-    text = "Found the copy that dfcheck 1.0.0 saved under " + CopyText(SavedPlace::LegacyCopy);
+    head = words.Say(Text::FoundLegacyCopy, {CopyText(SavedPlace::LegacyCopy)});
   else
-    text = "Found the copy under " + CopyText(SavedPlace::Copy) + ", saved under " +
-           Quoted(TextOfData(*copy.localeName));
-  if (copy.localeName && !copy.after)
-    text += ", of a fix that ended before it recorded what it set";
-  text += ":";
-  const char* between = " ";
+    head = words.Say(Text::FoundCopy,
+                     {CopyText(SavedPlace::Copy), Quoted(TextOfData(*copy.localeName))});
+  if (copy.localeName && !copy.after) head = words.Say(Text::FoundPendingCopy, {head});
+  std::string list;
   for (const UserItem item : kAllItems) {
+    if (!list.empty()) list += TextOf(words.language, Text::ListJoiner);
     const auto before = ShownValue(copy.before.at(item));
-    text += between + Name(item) + " " + Shown(before);
-    if (copy.after) {
-      const auto after = ShownValue(copy.after->at(item));
-      if (after != before) text += " -> " + Shown(after);
-    }
-    between = ", ";
+    const auto after = copy.after ? ShownValue(copy.after->at(item)) : before;
+    list += after == before ? words.Say(Text::Value, {Name(item), words.Shown(before)})
+                            : words.Change({item, before, after});
   }
-  return text + ".";
+  return words.Say(Text::FoundList, {head, list});
 }
 
-std::string KeptText(const KeptUnit& kept) {
-  return "Kept " + Name(kept.item) + " " + Shown(kept.now) +
-         ": changed since the fix (the fix set " + Shown(kept.fixSet) + "; before it " +
-         Shown(kept.before) + ")";
-}
-
-std::string AnnouncedText(bool announced) {
-  return announced ? "Told the running programs of the change."
-                   : "Told the running programs of the change; not all of them answered in time.";
-}
-
-void FixLines(const ActionRecord& record, std::vector<std::string>& lines) {
+void FixLines(const Words& words, const ActionRecord& record, std::vector<std::string>& lines) {
+  const std::string copy = CopyText(SavedPlace::Copy);
   switch (record.copy) {
     case CopyChange::None: break;
-    case CopyChange::Saved:
-      lines.push_back("Saved the earlier values under " + CopyText(SavedPlace::Copy) + ".");
-      break;
+    case CopyChange::Saved: lines.push_back(words.Say(Text::SavedCopy, {copy})); break;
     case CopyChange::Updated:
       for (const CopyUpdate& update : record.updates)
-        lines.push_back("Updated the copy under " + CopyText(SavedPlace::Copy) + ": " +
-                        Name(update.item) + " " + Shown(update.now) +
-                        ", chosen since the last fix, replaces " + Shown(update.was) + ".");
+        lines.push_back(
+            words.Say(Text::UpdatedCopy,
+                      {copy, Name(update.item), words.Shown(update.now), words.Shown(update.was)}));
       break;
     case CopyChange::Replaced:
-      lines.push_back("Replaced the copy under " + CopyText(SavedPlace::Copy) + ", saved under " +
-                      Quoted(record.copyLocaleThen) + ": the locale is " +
-                      Quoted(record.copyLocaleNow) + " now, and its values are saved instead.");
+      lines.push_back(words.Say(
+          Text::ReplacedCopy, {copy, Quoted(record.copyLocaleThen), Quoted(record.copyLocaleNow)}));
       break;
   }
-  for (const Change& change : record.changes) lines.push_back("Set " + ChangeText(change));
+  for (const Change& change : record.changes)
+    lines.push_back(words.Say(Text::Set, {words.Change(change)}));
 }
 
-void UndoLines(const ActionRecord& record, std::vector<std::string>& lines) {
+void UndoLines(const Words& words, const ActionRecord& record, std::vector<std::string>& lines) {
+  const std::string copy = CopyText(SavedPlace::Copy);
   if (record.result == ActionResult::NothingSaved) {
-    lines.push_back("Nothing to undo: " + CopyText(SavedPlace::Copy) + " holds no saved values.");
+    lines.push_back(words.Say(Text::NothingSaved, {copy}));
     return;
   }
   if (record.result == ActionResult::UnfinishedCopy) {
-    lines.push_back("Nothing to undo: what was left under " + CopyText(SavedPlace::Copy) +
-                    " is no whole copy, but part of one that a fix was saving or an undo "
-                    "removing when it ended, and no setting was changed after it; removed it.");
+    lines.push_back(words.Say(Text::UnfinishedCopy, {copy}));
     return;
   }
-  if (record.found) lines.push_back(FoundText(*record.found));
-  for (const Change& change : record.changes) lines.push_back(RestoredText(change));
-  for (const KeptUnit& kept : record.kept) lines.push_back(KeptText(kept));
+  if (record.found) lines.push_back(FoundText(words, *record.found));
+  for (const Change& change : record.changes) lines.push_back(Restored(words, change));
+  for (const KeptUnit& kept : record.kept)
+    lines.push_back(words.Say(Text::Kept, {Name(kept.item), words.Shown(kept.now),
+                                           words.Shown(kept.fixSet), words.Shown(kept.before)}));
 }
 
-std::string PutBackText(const Refusal& refusal) {
+std::string PutBackText(const Words& words, const Refusal& refusal) {
   const std::string failed =
-      refusal.putBackSubject + (refusal.putBackFailure.empty() ? " did not read back as written"
-                                                               : ": " + refusal.putBackFailure);
+      refusal.putBackFailure
+          ? words.Say(Text::FailedValue, {refusal.putBackSubject,
+                                          FailureText(*refusal.putBackFailure, words.language)})
+          : words.Say(Text::ValueNotReadBack, {refusal.putBackSubject});
   switch (refusal.putBack) {
-    case PutBack::NotNeeded: return ".";
-    case PutBack::FixPutBack: return ". The earlier values are back.";
-    case PutBack::FixPutBackAndCopyRemoved:
-      return ". The earlier values are back, and the copy saved by this run is removed.";
+    case PutBack::NotNeeded: break;
+    case PutBack::FixPutBack: return words.Say(Text::FixPutBack);
+    case PutBack::FixPutBackAndCopyRemoved: return words.Say(Text::FixPutBackAndCopyRemoved);
     case PutBack::FixPutBackFailed:
-      return "; putting the earlier values back failed too: " + failed + ". The saved copy under " +
-             CopyText(SavedPlace::Copy) +
-             " is kept: dfcheck --undo puts the values before the fix back.";
-    case PutBack::UndoPutBack:
-      return ". The values that the undo had changed are back as they were, and the saved copy "
-             "is kept.";
-    case PutBack::UndoPutBackFailed:
-      return "; putting back the values from before the undo failed too: " + failed + ".";
+      return words.Say(Text::FixPutBackFailed, {failed, CopyText(SavedPlace::Copy)});
+    case PutBack::UndoPutBack: return words.Say(Text::UndoPutBack);
+    case PutBack::UndoPutBackFailed: return words.Say(Text::UndoPutBackFailed, {failed});
   }
-  return ".";
+  return words.Say(Text::PutBackNotNeeded);
 }
 
-std::string ShownArgument(const std::string& argument) {
-  constexpr std::size_t kShownArgumentLength = 100;  // enough to know it, however long
-  return Quoted(argument, kShownArgumentLength);
+Text FaultText(CopyFault::Kind kind) {
+  switch (kind) {
+    case CopyFault::Kind::NotText: break;
+    case CopyFault::Kind::MarkMalformed: return Text::MarkMalformed;
+    case CopyFault::Kind::MarkMismatch: return Text::MarkMismatch;
+    case CopyFault::Kind::LegacyMarkNotOne: return Text::LegacyMarkNotOne;
+    case CopyFault::Kind::LegacyAbsentUnknown: return Text::LegacyAbsentUnknown;
+    case CopyFault::Kind::LegacySavedAndAbsent: return Text::LegacySavedAndAbsent;
+    case CopyFault::Kind::LegacyNeither: return Text::LegacyNeither;
+  }
+  return Text::ValueNotText;
+}
+
+std::string ForeignText(const Words& words, const Refusal& refusal) {
+  std::string list;
+  for (const std::string& name : refusal.foreign)
+    list +=
+        (list.empty() ? "" : std::string(TextOf(words.language, Text::ListJoiner))) + Quoted(name);
+  if (refusal.foreignSubkeys)
+    list += (list.empty() ? "" : std::string(TextOf(words.language, Text::ListJoiner))) +
+            words.Say(Text::Subkeys);
+  return list;
+}
+
+std::string RefusalText(const Words& words, const Refusal& refusal) {
+  const std::string copy = CopyText(refusal.place);
+  const std::string failure = FailureText(refusal.failure, words.language);
+  switch (refusal.kind) {
+    case RefusalKind::UnknownArgument:
+      return words.Say(Text::UnknownArgument, {Quoted(refusal.subject, kShownArgumentLength)});
+    case RefusalKind::ArgumentGivenTwice:
+      return words.Say(Text::ArgumentGivenTwice, {Quoted(refusal.subject, kShownArgumentLength)});
+    case RefusalKind::ArgumentsConflict: return words.Say(Text::ArgumentsConflict);
+    case RefusalKind::UnknownLanguage:
+      return words.Say(Text::UnknownLanguage, {Quoted(refusal.subject, kShownArgumentLength)});
+    case RefusalKind::ServiceAccount: return words.Say(Text::ServiceAccount);
+    case RefusalKind::NoProfile: return words.Say(Text::NoProfile);
+    case RefusalKind::LockBusy: return words.Say(Text::LockBusy);
+    case RefusalKind::LockFailed: return words.Say(Text::LockFailed, {failure});
+    case RefusalKind::PolicyLocked: return words.Say(Text::PolicyLocked);
+    case RefusalKind::CopyUnreadable: return words.Say(Text::CopyUnreadable, {copy, failure});
+    case RefusalKind::CopyInvalid:
+      return words.Say(Text::CopyInvalid,
+                       {copy, words.Say(FaultText(refusal.fault.kind), {refusal.fault.name})});
+    case RefusalKind::CopyForeign:
+      return words.Say(Text::CopyForeign, {copy, ForeignText(words, refusal)});
+    case RefusalKind::StoredUnreadable:
+      return words.Say(Text::StoredUnreadable,
+                       {UserKeyText(kInternationalKey), refusal.subject, failure});
+    case RefusalKind::LocaleChanged:
+      return words.Say(Text::LocaleChanged, {copy, Quoted(refusal.then), Quoted(refusal.now)});
+    case RefusalKind::SaveFailed: return words.Say(Text::SaveFailed, {copy, failure});
+    case RefusalKind::CopyNotUpdated: return words.Say(Text::CopyNotUpdated, {copy, failure});
+    case RefusalKind::WriteFailed:
+      return words.Say(Text::WriteFailed, {refusal.subject, failure, PutBackText(words, refusal)});
+    case RefusalKind::NotReadBack:
+      return words.Say(Text::NotReadBack, {refusal.subject, PutBackText(words, refusal)});
+    case RefusalKind::CopyNotRemoved:
+      return words.Say(Text::CopyNotRemoved, {copy, failure, PutBackText(words, refusal)});
+  }
+  return {};
 }
 
 const char* ActionName(ActionKind kind) {
@@ -151,86 +195,48 @@ void OptionalString(JsonWriter& json, std::string_view key,
 
 }  // namespace
 
-std::vector<std::string> ActionLines(const ActionRecord& record) {
+std::vector<std::string> ActionLines(const ActionRecord& record, Language language) {
+  const Words words{language};
   std::vector<std::string> lines;
   if (record.kind == ActionKind::Check) return lines;
   if (record.result == ActionResult::NothingToChange) {
-    lines.push_back("Nothing to change: the check answers Information.");
+    lines.push_back(words.Say(Text::NothingToChange));
     return lines;
   }
   if (record.kind == ActionKind::DryRun)
-    for (const Change& change : record.changes) lines.push_back("Would set " + ChangeText(change));
-  if (record.kind == ActionKind::Fix) FixLines(record, lines);
-  if (record.kind == ActionKind::Undo) UndoLines(record, lines);
-  if (record.announced) lines.push_back(AnnouncedText(*record.announced));
+    for (const Change& change : record.changes)
+      lines.push_back(words.Say(Text::WouldSet, {words.Change(change)}));
+  if (record.kind == ActionKind::Fix) FixLines(words, record, lines);
+  if (record.kind == ActionKind::Undo) UndoLines(words, record, lines);
+  if (record.announced)
+    lines.push_back(words.Say(*record.announced ? Text::Announced : Text::AnnouncedLate));
   if (record.copyRemoved)
-    lines.push_back("Removed the saved copy under " + CopyText(SavedPlace::Copy) + ".");
+    lines.push_back(words.Say(Text::CopyRemoved, {CopyText(SavedPlace::Copy)}));
   if (record.unconfirmed)
-    lines.push_back("Note: could not check in a new process (" + *record.unconfirmed +
-                    "), so the check below is this process's own, which may not show every "
-                    "change.");
+    lines.push_back(words.Say(Text::Unconfirmed, {FailureText(*record.unconfirmed, language)}));
   return lines;
 }
 
-std::string RefusalText(const Refusal& refusal) {
-  const std::string copy = CopyText(refusal.place);
-  const std::string stored = UserKeyText(kInternationalKey);
-  switch (refusal.kind) {
-    case RefusalKind::UnknownArgument: return "unknown argument: " + ShownArgument(refusal.subject);
-    case RefusalKind::ArgumentGivenTwice: return "given twice: " + ShownArgument(refusal.subject);
-    case RefusalKind::ArgumentsConflict: return "these arguments do not go together";
-    case RefusalKind::ServiceAccount:
-    case RefusalKind::NoProfile:
-      return std::string("the regional settings belong to each user, and ") +
-             (refusal.kind == RefusalKind::ServiceAccount
-                  ? "this runs as a service account"
-                  : "this account's own settings are not loaded") +
-             ". Run dfcheck as the signed-in user, in the user's session.";
-    case RefusalKind::LockBusy:
-      return "another dfcheck is changing these settings. Nothing was changed; run dfcheck again "
-             "when it has ended.";
-    case RefusalKind::LockFailed:
-      return "could not take the lock on this account's settings: " + refusal.failure + "." +
-             kNothingChanged;
-    case RefusalKind::PolicyLocked:
-      return std::string(
-                 "a policy of your organisation keeps these settings; ask your "
-                 "administrator.") +
-             kNothingChanged;
-    case RefusalKind::CopyUnreadable:
-      return "could not read the saved copy under " + copy + ": " + refusal.failure + "." +
-             kNothingChanged;
-    case RefusalKind::CopyInvalid:
-      return "the saved copy under " + copy + " cannot be used: its value " + refusal.subject +
-             "." + kNothingChanged + " Delete the key " + copy +
-             " to forget the copy, or set the values by hand.";
-    case RefusalKind::CopyForeign:
-      return copy + " holds values that dfcheck does not write (" + refusal.subject +
-             ") and no copy that dfcheck completed, so dfcheck leaves it as it is." +
-             kNothingChanged;
-    case RefusalKind::StoredUnreadable:
-      return "could not read " + stored + " value " + refusal.subject + ": " + refusal.failure +
-             "." + kNothingChanged;
-    case RefusalKind::LocaleChanged:
-      return "the locale changed since the fix: the copy under " + copy + " was saved under " +
-             Quoted(refusal.then) + ", and the settings are " + Quoted(refusal.now) +
-             "'s now. Nothing was restored, and the copy is kept: dfcheck --undo --force puts "
-             "its values back all the same, and the next dfcheck --fix replaces it.";
-    case RefusalKind::SaveFailed:
-      return "could not save the earlier values under " + copy + ": " + refusal.failure + "." +
-             kNothingChanged;
-    case RefusalKind::CopyNotUpdated:
-      return "could not write to the saved copy under " + copy + ": " + refusal.failure + "." +
-             kNothingChanged;
-    case RefusalKind::WriteFailed:
-      return "could not set " + refusal.subject + ": " + refusal.failure + PutBackText(refusal);
-    case RefusalKind::NotReadBack:
-      return refusal.subject + " did not read back as written" + PutBackText(refusal);
-    case RefusalKind::CopyNotRemoved:
-      return "could not remove the saved copy under " + copy + ": " + refusal.failure +
-             PutBackText(refusal);
+std::string RefusalText(const Refusal& refusal, Language language) {
+  return RefusalText(Words{language}, refusal);
+}
+
+std::string RefusalLine(const Refusal& refusal, Language language) {
+  return Say(language, Text::RefusalLine, {RefusalText(refusal, language)});
+}
+
+std::string FailureText(const SystemError& failure, Language language) {
+  switch (failure.kind) {
+    case SystemError::Kind::Words: break;
+    case SystemError::Kind::NotText: return Say(language, Text::NotText);
+    case SystemError::Kind::AccountUnknown: return Say(language, Text::AccountUnknown);
+    case SystemError::Kind::TimedOut:
+      return Say(language, Text::TimedOut, {std::to_string(failure.number)});
+    case SystemError::Kind::BadReport: return Say(language, Text::BadReport);
+    case SystemError::Kind::Exited:
+      return Say(language, Text::Exited, {std::to_string(failure.number)});
   }
-  return {};
+  return failure.words;
 }
 
 std::string JsonReport(const ActionRecord& record, std::string_view diagnosisMembers) {

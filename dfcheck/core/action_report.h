@@ -1,5 +1,5 @@
 // What an action did or would do, and why dfcheck refused, in words; and a
-// run's whole report as JSON.
+// run's whole report as JSON, the same in every language.
 #pragma once
 
 #include <string>
@@ -8,14 +8,19 @@
 
 #include "dfcheck/core/action_record.h"
 #include "dfcheck/core/refusal.h"
+#include "dfcheck/core/texts.h"
 
 namespace dfcheck {
 
 // The lines told before the check's report.
-std::vector<std::string> ActionLines(const ActionRecord& record);
+std::vector<std::string> ActionLines(const ActionRecord& record, Language language);
 
-// The reason, without "dfcheck: " and the line's end.
-std::string RefusalText(const Refusal& refusal);
+// Why dfcheck refused, and the line that tells it: "dfcheck: ...".
+std::string RefusalText(const Refusal& refusal, Language language);
+std::string RefusalLine(const Refusal& refusal, Language language);
+
+// A failure of the system's, in words.
+std::string FailureText(const SystemError& failure, Language language);
 
 // The action and the diagnosis's members (DiagnosisJsonMembers) as one JSON
 // object on one line; an action other than the check lists its changes.

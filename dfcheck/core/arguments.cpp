@@ -4,17 +4,29 @@
 #include <iterator>
 #include <set>
 
+#include "base/ascii.h"
+
 namespace dfcheck {
 namespace {
 
-constexpr const char* kKnown[] = {"--fix",  "--dry-run", "--undo", "--force",  "--json",
-                                  "--utf8", "--strict",  "--help", "--version"};
+constexpr const char* kKnown[] = {"--fix",  "--dry-run", "--undo",   "--force",
+                                  "--json", "--utf8",    "--strict", "--pause",
+                                  "--lang", "--help",    "--version"};
+
+std::optional<Language> LanguageNamed(std::string name) {
+  for (char& c : name) c = FoldCase(c);
+  if (name == "zh-tw") return Language::TraditionalChinese;
+  if (name == "en") return Language::English;
+  return std::nullopt;
+}
 
 }  // namespace
 
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Refusal& refusal) {
   std::set<std::string> given;
-  for (const std::string& arg : args) {
+  Arguments arguments;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string& arg = args[at];
     const std::string name = arg == "/?" ? "--help" : arg;
     if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) {
       refusal = Refusal(RefusalKind::UnknownArgument, arg);
@@ -24,11 +36,17 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Re
       refusal = Refusal(RefusalKind::ArgumentGivenTwice, arg);
       return std::nullopt;
     }
+    if (name != "--lang") continue;
+    const std::string value = at + 1 < args.size() ? args[++at] : std::string();
+    if (!(arguments.language = LanguageNamed(value))) {
+      refusal = Refusal(RefusalKind::UnknownLanguage, value);
+      return std::nullopt;
+    }
   }
   const auto has = [&given](const char* name) { return given.count(name) != 0; };
 
-  Arguments arguments;
   arguments.json = has("--json");
+  arguments.pause = has("--pause");
   arguments.utf8 = has("--utf8");
   arguments.strict = has("--strict");
   arguments.force = has("--force");
@@ -49,27 +67,15 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Re
   return arguments;
 }
 
-std::string UsageText() {
-  return "Usage: dfcheck [--json] [--utf8] [--strict]\n"
-         "               [--fix [--dry-run] | --dry-run | --undo [--force]]\n"
-         "       dfcheck --help | /? | --version\n"
-         "Checks that the regional settings of the signed-in user read dates written\n"
-         "yyyy/mm/dd, as the DateFormatCheck window does: they do where the short date\n"
-         "names the year first and the date separator is \"/\" (or a separator of more\n"
-         "than one byte, which falls back to \"/\"), unless the calendar counts years in\n"
-         "an era that the year does not fit.\n"
-         "  (none)     check; the last line tells the outcome and, on Error, what to set\n"
-         "  --fix      set the suggested values for this user and check again\n"
-         "  --dry-run  show what --fix would set, and set nothing\n"
-         "  --undo     put back what --fix changed, where the user has not changed it since\n"
-         "  --force    with --undo: put back every saved value, whatever changed since\n"
-         "  --json     write one line of JSON instead of text\n"
-         "  --utf8     write UTF-8 when the output is redirected\n"
-         "  --strict   exit 1 also where 2017/01/01 reads as a year of an era, as under\n"
-         "             the Taiwan (4) and Japanese (3) calendars; with --fix, set the\n"
-         "             Gregorian calendar too\n"
-         "Exit code, for every action: 0 the check passes when dfcheck ends, 1 it does\n"
-         "  not, 2 dfcheck could not do what was asked and changed nothing.\n";
+Language LanguageOfUserInterface(std::uint16_t languageId) {
+  constexpr std::uint16_t kChinese = 0x04;  // LANG_CHINESE
+  // SUBLANG_CHINESE_TRADITIONAL (Taiwan), _HONGKONG, _MACAU; 0x1F: zh-Hant
+  constexpr std::uint16_t kTraditional[] = {0x01, 0x03, 0x05, 0x1F};
+  if ((languageId & 0x3FF) != kChinese) return Language::English;
+  const auto script = static_cast<std::uint16_t>(languageId >> 10);
+  for (const std::uint16_t traditional : kTraditional)
+    if (script == traditional) return Language::TraditionalChinese;
+  return Language::English;
 }
 
 }  // namespace dfcheck

@@ -7,54 +7,52 @@
 namespace dfcheck {
 namespace {
 
-Refusal CopyRefusal(RefusalKind kind, SavedPlace place, std::string subject, Failure failure = {}) {
-  Refusal refusal{kind};
-  refusal.place = place;
-  refusal.subject = std::move(subject);
-  refusal.failure = std::move(failure);
-  return refusal;
-}
-
 std::optional<Refusal> ReadPlace(SettingsStore& store, SavedPlace place, CopyReading& reading) {
   KeyValues key;
-  const Failure failure = store.ReadSaved(place, key);
-  if (!failure.empty()) return CopyRefusal(RefusalKind::CopyUnreadable, place, {}, failure);
+  if (const Failure failure = store.ReadSaved(place, key)) {
+    Refusal refusal(RefusalKind::CopyUnreadable);
+    refusal.place = place;
+    refusal.failure = *failure;
+    return refusal;
+  }
   reading = place == SavedPlace::Copy ? ReadCopy(key) : ReadLegacyCopy(key);
   return std::nullopt;
 }
 
-std::string Listed(const std::vector<std::string>& names) {
-  std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  return list;
+Refusal Invalid(SavedPlace place, const CopyReading& reading) {
+  Refusal refusal(RefusalKind::CopyInvalid);
+  refusal.place = place;
+  refusal.fault = reading.fault;
+  return refusal;
 }
 
 }  // namespace
 
 std::optional<Refusal> FindSettings(SettingsStore& store, Found& found) {
   if (auto refusal = ReadPlace(store, SavedPlace::Copy, found.copy)) return refusal;
-  if (found.copy.state == CopyReading::State::Foreign)
-    return CopyRefusal(RefusalKind::CopyForeign, SavedPlace::Copy, Listed(found.copy.foreign));
-  if (found.copy.state == CopyReading::State::Invalid)
-    return CopyRefusal(RefusalKind::CopyInvalid, SavedPlace::Copy, found.copy.fault);
+  if (found.copy.state == CopyReading::State::Foreign) {
+    Refusal refusal(RefusalKind::CopyForeign);
+    refusal.foreign = found.copy.foreign;
+    refusal.foreignSubkeys = found.copy.foreignSubkeys;
+    return refusal;
+  }
+  if (found.copy.state == CopyReading::State::Invalid) return Invalid(SavedPlace::Copy, found.copy);
   if (auto refusal = ReadPlace(store, SavedPlace::LegacyCopy, found.legacy)) return refusal;
   if (found.legacy.state == CopyReading::State::Invalid &&
       found.copy.state != CopyReading::State::Whole)
-    return CopyRefusal(RefusalKind::CopyInvalid, SavedPlace::LegacyCopy, found.legacy.fault);
+    return Invalid(SavedPlace::LegacyCopy, found.legacy);
   if (auto refusal = ReadStoredValues(store, found.stored)) return refusal;
   const Failure failure = store.ReadLocaleName(found.localeName);
-  if (failure.empty()) return std::nullopt;
-  Refusal refusal{RefusalKind::StoredUnreadable};
-  refusal.subject = "LocaleName";
-  refusal.failure = failure;
+  if (!failure) return std::nullopt;
+  Refusal refusal(RefusalKind::StoredUnreadable, "LocaleName");
+  refusal.failure = *failure;
   return refusal;
 }
 
 Failure WriteCopy(SettingsStore& store, const SavedCopy& copy, unsigned generation) {
   for (const auto& [name, data] : CopyValues(copy, generation))
-    if (Failure failure = store.WriteSavedValue(SavedPlace::Copy, name, data); !failure.empty())
-      return failure;
-  return {};
+    if (Failure failure = store.WriteSavedValue(SavedPlace::Copy, name, data)) return failure;
+  return std::nullopt;
 }
 
 Failure RemoveCopyNames(SettingsStore& store, SavedPlace place, const CopyReading& reading,
@@ -65,13 +63,13 @@ Failure RemoveCopyNames(SettingsStore& store, SavedPlace place, const CopyReadin
   };
   for (const std::string& name : reading.own)
     if (IsMarkName(name) && !kept(name))
-      if (Failure failure = store.RemoveSavedValue(place, name); !failure.empty()) return failure;
+      if (Failure failure = store.RemoveSavedValue(place, name)) return failure;
   // Without its mark the rest is no copy: what is left over does no harm,
   // and the next fix removes it.
   for (const std::string& name : reading.own)
     if (!IsMarkName(name) && !kept(name)) store.RemoveSavedValue(place, name);
   store.RemoveEmptySavedKeys();
-  return {};
+  return std::nullopt;
 }
 
 Failure PutCopyBack(SettingsStore& store, const Found& found, const SavedCopy& written,
@@ -81,8 +79,7 @@ Failure PutCopyBack(SettingsStore& store, const Found& found, const SavedCopy& w
   if (found.copy.state != CopyReading::State::Whole)
     return RemoveCopyNames(store, SavedPlace::Copy, ours);
   const auto mark = CopyValues(found.copy.copy, found.copy.generation).back();
-  if (Failure failure = store.WriteSavedValue(SavedPlace::Copy, mark.first, mark.second);
-      !failure.empty())
+  if (Failure failure = store.WriteSavedValue(SavedPlace::Copy, mark.first, mark.second))
     return failure;
   return RemoveCopyNames(store, SavedPlace::Copy, ours, {mark.first});
 }

@@ -59,11 +59,11 @@ std::optional<Refusal> WritePlan(const std::vector<Change>& plan, const Host& ho
     if (IsDerived(change.item)) continue;
     Failure failure = host.locale.SetUserValue(change.item, *change.to);
     StoredValue now;
-    if (failure.empty()) failure = host.store.ReadStoredValue(change.item, now);
-    if (failure.empty() && now == DataOfText(*change.to)) continue;
-    Refusal refusal(failure.empty() ? RefusalKind::NotReadBack : RefusalKind::WriteFailed,
+    if (!failure) failure = host.store.ReadStoredValue(change.item, now);
+    if (!failure && now == DataOfText(*change.to)) continue;
+    Refusal refusal(failure ? RefusalKind::WriteFailed : RefusalKind::NotReadBack,
                     std::string(ValueName(change.item)));
-    refusal.failure = failure;
+    if (failure) refusal.failure = *failure;
     return refusal;
   }
   return std::nullopt;
@@ -99,11 +99,10 @@ std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& 
   if (auto refusal = FindSettings(host.store, found)) return refusal;
   SavedCopy copy = CopyToKeep(found, record);
   const unsigned pending = found.copy.generation + 1;
-  if (Failure failure = WriteCopy(host.store, copy, pending); !failure.empty()) {
+  if (const Failure failure = WriteCopy(host.store, copy, pending)) {
     PutCopyBack(host.store, found, copy, pending);
-    Refusal refusal{RefusalKind::SaveFailed};
-    refusal.place = SavedPlace::Copy;
-    refusal.failure = failure;
+    Refusal refusal(RefusalKind::SaveFailed);
+    refusal.failure = *failure;
     return refusal;
   }
 
@@ -111,10 +110,10 @@ std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& 
     if (const auto failed = StoreValues(found.stored, host)) {
       refusal->putBack = PutBack::FixPutBackFailed;
       refusal->putBackSubject = failed->subject;
-      refusal->putBackFailure = failed->failure;
+      refusal->putBackFailure = PutBackFailure(*failed);
     } else {
       const bool madeCopy = found.copy.state != CopyReading::State::Whole;
-      const bool copyBack = PutCopyBack(host.store, found, copy, pending).empty();
+      const bool copyBack = !PutCopyBack(host.store, found, copy, pending);
       refusal->putBack =
           madeCopy && copyBack ? PutBack::FixPutBackAndCopyRemoved : PutBack::FixPutBack;
     }
@@ -132,7 +131,7 @@ std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& 
     CopyReading earlier = found.copy;
     for (const std::string& name : NamesOf(copy, pending)) earlier.own.push_back(name);
     copy.after = after;
-    if (WriteCopy(host.store, copy, pending + 1).empty())
+    if (!WriteCopy(host.store, copy, pending + 1))
       RemoveCopyNames(host.store, SavedPlace::Copy, earlier, NamesOf(copy, pending + 1));
   }
   if (found.legacy.state == CopyReading::State::Whole)

@@ -23,8 +23,23 @@ enum class Account {
   NoProfile,       // an account whose own registry is not loaded
 };
 
-// An empty text means success; otherwise it is the system's own error text.
-using Failure = std::string;
+// A failure of the system's, as dfcheck tells it: in the system's own
+// words, or of a kind that dfcheck words itself.
+struct SystemError {
+  enum class Kind {
+    Words,
+    NotText,         // a value of another kind than text
+    AccountUnknown,  // the process's token does not tell its account
+    TimedOut,        // a process did not end within number seconds
+    BadReport,       // a process wrote other than the check's report
+    Exited,          // a process ended with exit code number
+  };
+  Kind kind = Kind::Words;
+  std::string words;  // the system's own, UTF-8
+  long number = 0;
+};
+// What went wrong; nothing where all went well.
+using Failure = std::optional<SystemError>;
 
 // A key's values by name as stored, with the data of each text value and
 // nothing for a value of another kind.
@@ -58,11 +73,21 @@ class AccountLock {
   ~AccountLock() = default;  // never owned through the interface
 };
 
-class LocaleValues {
+class CodePages {
  public:
-  // Locale texts in a code page, as UTF-8, and back.
+  // Texts in a code page, as UTF-8, and back.
   virtual std::string Decode(std::string_view bytes, std::uint32_t codePage) = 0;
   virtual std::string Encode(std::string_view utf8, std::uint32_t codePage) = 0;
+
+ protected:
+  ~CodePages() = default;  // never owned through the interface
+};
+
+class LocaleValues {
+ public:
+  // The user's language of Windows' own texts (GetUserDefaultUILanguage):
+  // 0x0404 for Chinese (Taiwan).
+  virtual std::uint16_t UserInterfaceLanguage() = 0;
 
   // The value in force, as the locale service gives it in Unicode
   // (GetLocaleInfoW), the text that the reader has in its code page before
@@ -135,6 +160,7 @@ class NewProcess {
 // The system as a run sees it: each job's side of it.
 struct Host {
   AccountLock& account;
+  CodePages& codePages;
   LocaleValues& locale;
   SettingsStore& store;
   ChangeBroadcast& broadcast;

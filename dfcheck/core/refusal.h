@@ -4,8 +4,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dfcheck/core/host.h"
+#include "dfcheck/core/saved_copy.h"
 
 namespace dfcheck {
 
@@ -13,14 +15,15 @@ enum class RefusalKind {
   UnknownArgument,     // subject: the argument
   ArgumentGivenTwice,  // subject: the argument
   ArgumentsConflict,
+  UnknownLanguage,  // subject: what --lang was given
   ServiceAccount,
   NoProfile,
   LockBusy,
   LockFailed,  // failure
   PolicyLocked,
   CopyUnreadable,    // failure
-  CopyInvalid,       // subject: what is wrong, "Complete does not match the values it marks"
-  CopyForeign,       // subject: the names that dfcheck does not write
+  CopyInvalid,       // fault
+  CopyForeign,       // foreign
   StoredUnreadable,  // subject: the value, failure
   LocaleChanged,     // then, now
   SaveFailed,        // failure
@@ -47,12 +50,16 @@ struct Refusal {
   RefusalKind kind;
   std::string subject;
   SavedPlace place = SavedPlace::Copy;  // of a copy's refusal
-  std::string failure;                  // the system's words
+  SystemError failure;
+  CopyFault fault;                   // what is wrong with the copy
+  std::vector<std::string> foreign;  // names that dfcheck does not write, and
+  bool foreignSubkeys = false;       // whether there are subkeys too
   std::string then, now;
   PutBack putBack = PutBack::NotNeeded;
-  // Where putting back failed: the value, and the system's words (none:
-  // it did not read back as written).
-  std::string putBackSubject, putBackFailure;
+  // Where putting back failed: the value, and the failure (nothing: it
+  // did not read back as written).
+  std::string putBackSubject;
+  Failure putBackFailure;
 };
 
 }  // namespace dfcheck

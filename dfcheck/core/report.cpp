@@ -1,6 +1,5 @@
 #include "dfcheck/core/report.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "base/ascii.h"
@@ -21,28 +20,31 @@ constexpr std::size_t kAllOfIt = std::string_view::npos;
 // the line stays within the 2,048 characters that a management console keeps.
 constexpr std::size_t kLastLineValueLength = 100;
 
-// The user's texts in UTF-8: the values in force as the locale service has
-// them, and the texts that the reader got in the locale's code page.
-struct Texts {
-  std::string message, shortDate, dateSep, readerShortDate, readerDateSep, pattern, readerSep;
+// A report in one language, values cut at a length.
+struct Words {
+  const CheckReport& report;
+  Language language;
+  std::size_t limit = kAllOfIt;
+
+  const Diagnosis& diagnosis() const { return report.diagnosis; }
+  const ReportValues& values() const { return report.values; }
+  std::string Say(Text text, std::initializer_list<std::string_view> values = {}) const {
+    return dfcheck::Say(language, text, values);
+  }
+  std::string Quote(const std::string& value) const { return Quoted(value, limit); }
+  std::string Calendar(std::int32_t calendarType) const {
+    return Say(Text::CalendarNumbered,
+               {std::to_string(calendarType), CalendarName(language, calendarType)});
+  }
 };
 
-Texts Decoded(const Diagnosis& diagnosis, LocaleValues& locale) {
-  const LocaleFormat& format = diagnosis.format;
-  Texts texts;
-  texts.message = locale.Decode(diagnosis.outcome.message, kTraditionalChineseCodePage);
-  texts.readerShortDate = locale.Decode(format.shortDate, format.codePage);
-  texts.readerDateSep = locale.Decode(format.dateSep, format.codePage);
-  texts.shortDate = locale.LocaleValue(UserItem::ShortDate).value_or(texts.readerShortDate);
-  texts.dateSep = locale.LocaleValue(UserItem::DateSep).value_or(texts.readerDateSep);
-  texts.pattern = locale.Decode(format.datePattern, format.codePage);
-  if (format.readerSep != '\0')
-    texts.readerSep = locale.Decode(std::string(1, format.readerSep), format.codePage);
-  return texts;
-}
-
-std::string CalendarText(std::int32_t calendarType) {
-  return std::to_string(calendarType) + " (" + std::string(CalendarName(calendarType)) + ")";
+std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += between;
+    text += part;
+  }
+  return text;
 }
 
 // The first of the letters that name a field is the d of a weekday (ddd,
@@ -55,63 +57,43 @@ bool BeginsWithWeekday(const std::string& pattern) {
   return end - first >= 3;
 }
 
-std::string OrderReason(const Diagnosis& diagnosis, const Texts& texts, std::size_t limit) {
-  const std::string shortDate = "short date " + Quoted(texts.shortDate, limit);
-  const std::optional<DateFieldOrder> order = FieldOrderNamedBy(diagnosis.format.datePattern);
-  if (!order)
-    return shortDate + " names no day, month or year, so the reader takes the month first";
+std::string OrderReason(const Words& words) {
+  const std::string& pattern = words.diagnosis().format.datePattern;
+  const std::string shortDate = words.Quote(words.values().shortDate);
+  const std::optional<DateFieldOrder> order = FieldOrderNamedBy(pattern);
+  if (!order) return words.Say(Text::NoField, {shortDate});
   switch (*order) {
-    case DateFieldOrder::MonthDayYear: return shortDate + " puts the month first";
+    case DateFieldOrder::MonthDayYear: return words.Say(Text::MonthFirst, {shortDate});
     case DateFieldOrder::DayMonthYear:
-      if (BeginsWithWeekday(diagnosis.format.datePattern))
-        return shortDate + " puts the weekday first, which the reader takes for the day";
-      return shortDate + " puts the day first";
+      return words.Say(BeginsWithWeekday(pattern) ? Text::WeekdayFirst : Text::DayFirst,
+                       {shortDate});
     case DateFieldOrder::YearMonthDay: break;
   }
   // Read year first, it can only fail by its era: the suggestion's "y" counts no era.
-  return shortDate + " counts the year in an era";
+  return words.Say(Text::EraPattern, {shortDate});
 }
 
-// Each value quoted cut after limit characters.
-std::vector<std::string> Reasons(const Diagnosis& diagnosis, const Texts& texts,
-                                 std::size_t limit = kAllOfIt) {
+std::vector<std::string> Reasons(const Words& words) {
+  const Diagnosis& diagnosis = words.diagnosis();
   std::vector<std::string> reasons;
-  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(diagnosis, texts, limit));
+  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(words));
   if (diagnosis.reasons & change::kSeparator)
-    reasons.push_back(texts.dateSep.empty()
-                          ? "the date separator is empty"
-                          : "date separator " + Quoted(texts.dateSep, limit) + " is not \"/\"");
+    reasons.push_back(
+        words.values().dateSep.empty()
+            ? words.Say(Text::SeparatorEmpty)
+            : words.Say(Text::SeparatorNotSlash, {words.Quote(words.values().dateSep)}));
   if (diagnosis.reasons & change::kCalendar)
-    reasons.push_back("calendar " + CalendarText(diagnosis.format.calendarType) +
-                      " counts the year in its era");
-  if (diagnosis.overridesDisallowed)
-    reasons.push_back("a policy of your organisation keeps these settings; ask your administrator");
+    reasons.push_back(
+        words.Say(Text::CalendarEra, {words.Calendar(diagnosis.format.calendarType)}));
+  if (diagnosis.overridesDisallowed) reasons.push_back(words.Say(Text::PolicyKeeps));
   return reasons;
 }
 
-std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (!text.empty()) text += between;
-    text += part;
-  }
-  return text;
-}
-
-std::string FellBackText(const Diagnosis& diagnosis, const Texts& texts,
-                         std::size_t limit = kAllOfIt) {
-  const LocaleFormat& format = diagnosis.format;
-  return "its separator " + Quoted(texts.dateSep, limit) + " is " +
-         std::to_string(format.dateSep.size()) + " bytes in code page " +
-         std::to_string(format.codePage) +
-         ", where the reader takes one byte; it takes \"/\" instead";
-}
-
-// Where the reader's text in its code page differs from the value in force.
-std::optional<std::string> ReaderSeesText(const std::string& inForce, const std::string& seen,
-                                          std::uint32_t codePage) {
-  if (seen == inForce) return std::nullopt;
-  return "Note: the reader sees " + Quoted(seen) + " in code page " + std::to_string(codePage);
+std::string FellBackText(const Words& words) {
+  const LocaleFormat& format = words.diagnosis().format;
+  return words.Say(Text::SeparatorFellBack,
+                   {words.Quote(words.values().dateSep), std::to_string(format.dateSep.size()),
+                    std::to_string(format.codePage)});
 }
 
 std::string IsoDate(const CivilDate& day) {
@@ -125,94 +107,74 @@ std::string IsoDate(const CivilDate& day) {
 // "calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01": an era calendar
 // turns the pattern's years into years of its era; otherwise the user's
 // pattern counts them in an era itself.
-std::string ReadsAsText(const Diagnosis& diagnosis) {
-  const std::int32_t calendar = diagnosis.format.calendarType;
-  const std::string reader =
-      IsEraCalendar(calendar) ? "calendar " + CalendarText(calendar) : "the short date";
-  return reader + " reads " + std::string(kCheckedText) + " as " + IsoDate(*diagnosis.readsAs);
+std::string ReadsAsText(const Words& words) {
+  const std::int32_t calendar = words.diagnosis().format.calendarType;
+  const std::string day = IsoDate(*words.diagnosis().readsAs);
+  if (IsEraCalendar(calendar))
+    return words.Say(Text::CalendarReadsAs, {words.Calendar(calendar), day});
+  return words.Say(Text::ShortDateReadsAs, {"", day});
 }
 
-// The outcome, the short date in force and, where it does not pass, why and
-// what to set.
-std::string OutcomeLine(const Diagnosis& diagnosis, const Texts& texts) {
-  const std::size_t limit = kLastLineValueLength;
-  const bool readsAnotherDay = ReadsAnotherDay(diagnosis);
-  std::vector<std::string> clauses;
-  // Only the reason of the order names the short date itself.
-  if (readsAnotherDay || !(diagnosis.reasons & change::kOrder))
-    clauses.push_back("short date " + Quoted(texts.shortDate, limit));
-  if (readsAnotherDay) {
-    clauses.push_back(ReadsAsText(diagnosis));
-  } else if (const std::vector<std::string> reasons = Reasons(diagnosis, texts, limit);
-             !reasons.empty()) {
-    clauses.push_back(Joined(reasons, ", "));
-  }
-  if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(diagnosis, texts, limit));
-  if (diagnosis.suggestion) clauses.push_back(SetText(*diagnosis.suggestion));
-  if (Passes(diagnosis))
-    return "Information: " + texts.message + " (" + Joined(clauses, "; ") + ")";
-  if (diagnosis.outcome.kind == DialogKind::Error)
-    return "Error: " + texts.message + " (" + Joined(clauses, "; ") + ")";
-  // Strictly not: the window's answer, and then why not.
-  clauses.erase(std::find(clauses.begin(), clauses.end(), ReadsAsText(diagnosis)));
-  return "Error: " + texts.message + ", but " + ReadsAsText(diagnosis) + " (" +
-         Joined(clauses, "; ") + ")";
-}
-
-}  // namespace
-
-std::string SetText(const Suggestion& suggestion) {
+std::string SetText(const Words& words, const Suggestion& suggestion) {
   std::vector<std::string> values;
   if (suggestion.shortDate) values.push_back(Quoted(*suggestion.shortDate));
   if (suggestion.calendarType)
-    values.push_back("calendar " + CalendarText(*suggestion.calendarType));
-  std::string text = "set " + Joined(values, " and ");
-  if (!suggestion.verified) text += ", which the check could not confirm";
-  return text;
+    values.push_back(words.Say(Text::CalendarValue, {words.Calendar(*suggestion.calendarType)}));
+  const std::string text =
+      words.Say(Text::SetValues, {Joined(values, TextOf(words.language, Text::ValueJoiner))});
+  return suggestion.verified ? text : words.Say(Text::NotConfirmed, {text});
 }
 
-std::vector<std::string> ReportLines(const Diagnosis& diagnosis, LocaleValues& locale) {
-  const Texts texts = Decoded(diagnosis, locale);
-  const LocaleFormat& format = diagnosis.format;
-  std::vector<std::string> lines;
-  lines.push_back("Locale: " + (format.localeName.empty() ? "unnamed" : format.localeName) +
-                  " (0x" + Hex(format.localeId, 4) + ")");
-  lines.push_back("Short date: " + Quoted(texts.shortDate));
-  if (const auto note = ReaderSeesText(texts.shortDate, texts.readerShortDate, format.codePage))
-    lines.push_back(*note);
-  lines.push_back("Date separator: " + Quoted(texts.dateSep));
-  if (const auto note = ReaderSeesText(texts.dateSep, texts.readerDateSep, format.codePage))
-    lines.push_back(*note);
-  lines.push_back("Calendar: " + CalendarText(format.calendarType));
-  lines.push_back("The reader takes: pattern " + Quoted(texts.pattern) + ", separator " +
-                  Quoted(texts.readerSep));
-  if (ReadsAnotherDay(diagnosis))
-    lines.push_back("Date read: " + ReadsAsText(diagnosis));
-  else if (diagnosis.readsAs)
-    lines.push_back("Date read: " + std::string(kCheckedText) + " as " +
-                    IsoDate(*diagnosis.readsAs));
-  else
-    lines.push_back("Date read: " + std::string(kCheckedText) + " does not read");
-  if (diagnosis.separatorFellBack) lines.push_back("Note: " + FellBackText(diagnosis, texts));
-  for (const std::string& reason : Reasons(diagnosis, texts)) lines.push_back("Reason: " + reason);
-  if (diagnosis.suggestion) {
-    std::string line = "Suggestion: " + SetText(*diagnosis.suggestion);
-    if (diagnosis.suggestion->fallBack) line += " (no smaller change helps)";
-    lines.push_back(line);
+// What to do where it fails: the fix, strictly where the check is strict,
+// or by hand; ask the administrator where a policy keeps the settings.
+std::string NextStep(const Words& words) {
+  const Diagnosis& diagnosis = words.diagnosis();
+  if (diagnosis.overridesDisallowed) return words.Say(Text::AskAdministrator);
+  return words.Say(diagnosis.strict ? Text::RunFixStrict : Text::RunFix);
+}
+
+// The outcome, the short date in force and, where it does not pass, why,
+// what to set and what to do.
+std::string OutcomeLine(const Words& words) {
+  const Diagnosis& diagnosis = words.diagnosis();
+  const bool readsAnotherDay = ReadsAnotherDay(diagnosis);
+  const bool passes = Passes(diagnosis);
+  // Strictly not: the window's answer, then why not.
+  const bool strictly = !passes && diagnosis.outcome.kind == DialogKind::Information;
+  std::vector<std::string> clauses;
+  // Only the reason of the order names the short date itself.
+  if (readsAnotherDay || !(diagnosis.reasons & change::kOrder))
+    clauses.push_back(words.Say(Text::ShortDateClause, {words.Quote(words.values().shortDate)}));
+  if (readsAnotherDay) {
+    if (!strictly) clauses.push_back(ReadsAsText(words));  // else it leads the line
+  } else if (const std::vector<std::string> reasons = Reasons(words); !reasons.empty()) {
+    clauses.push_back(Joined(reasons, TextOf(words.language, Text::ReasonJoiner)));
   }
-  lines.push_back(OutcomeLine(diagnosis, texts));
-  return lines;
+  if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(words));
+  if (diagnosis.suggestion) clauses.push_back(SetText(words, *diagnosis.suggestion));
+  if (!passes) clauses.push_back(NextStep(words));
+  const std::string joined = Joined(clauses, TextOf(words.language, Text::ClauseJoiner));
+  if (strictly)
+    return words.Say(Text::LastLineStrictly, {words.values().message, ReadsAsText(words), joined});
+  return words.Say(Text::LastLine,
+                   {passes ? "Information" : "Error", words.values().message, joined});
 }
 
-namespace {
+// Where the reader's text in its code page differs from the value in force.
+std::string ReaderSees(const Words& words, const std::string& seen) {
+  return words.Say(Text::ReaderSeesLine,
+                   {Quoted(seen), std::to_string(words.diagnosis().format.codePage)});
+}
 
-void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, LocaleValues& locale) {
-  const Texts texts = Decoded(diagnosis, locale);
+void WriteDiagnosisJson(JsonWriter& json, const CheckReport& report) {
+  const Words words{report, Language::English};  // the same in every language
+  const Diagnosis& diagnosis = report.diagnosis;
+  const ReportValues& values = report.values;
   const LocaleFormat& format = diagnosis.format;
   json.StringMember("outcome",
                     diagnosis.outcome.kind == DialogKind::Information ? "Information" : "Error");
   json.BoolMember("passes", Passes(diagnosis));
-  json.StringMember("message", texts.message);
+  json.StringMember("message", values.message);
   json.Key("readsAs");
   if (diagnosis.readsAs)
     json.String(IsoDate(*diagnosis.readsAs));
@@ -223,25 +185,25 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, LocaleValu
   json.StringMember("name", format.localeName);
   json.NumberMember("id", format.localeId);
   json.EndObject();
-  json.StringMember("shortDate", texts.shortDate);
-  json.StringMember("separator", texts.dateSep);
+  json.StringMember("shortDate", values.shortDate);
+  json.StringMember("separator", values.dateSep);
   json.Key("calendar");
   json.BeginObject();
   json.NumberMember("type", format.calendarType);
-  json.StringMember("name", CalendarName(format.calendarType));
+  json.StringMember("name", CalendarName(Language::English, format.calendarType));
   json.EndObject();
   json.Key("reader");
   json.BeginObject();
   json.NumberMember("codePage", format.codePage);
-  json.StringMember("shortDate", texts.readerShortDate);
-  json.StringMember("pattern", texts.pattern);
-  json.StringMember("separator", texts.readerSep);
+  json.StringMember("shortDate", values.readerShortDate);
+  json.StringMember("pattern", values.pattern);
+  json.StringMember("separator", values.readerSep);
   json.EndObject();
   json.BoolMember("separatorFellBack", diagnosis.separatorFellBack);
   json.BoolMember("overridesDisallowed", diagnosis.overridesDisallowed);
   json.Key("reasons");
   json.BeginArray();
-  for (const std::string& reason : Reasons(diagnosis, texts)) json.String(reason);
+  for (const std::string& reason : Reasons(words)) json.String(reason);
   json.EndArray();
   json.Key("suggestion");
   if (!diagnosis.suggestion) {
@@ -267,10 +229,65 @@ void WriteDiagnosisJson(JsonWriter& json, const Diagnosis& diagnosis, LocaleValu
 
 }  // namespace
 
-std::string DiagnosisJsonMembers(const Diagnosis& diagnosis, LocaleValues& locale) {
+ReportValues ValuesOf(const Diagnosis& diagnosis, CodePages& codePages, LocaleValues& locale) {
+  const LocaleFormat& format = diagnosis.format;
+  ReportValues values;
+  values.message = codePages.Decode(diagnosis.outcome.message, kTraditionalChineseCodePage);
+  values.readerShortDate = codePages.Decode(format.shortDate, format.codePage);
+  values.readerDateSep = codePages.Decode(format.dateSep, format.codePage);
+  values.shortDate = locale.LocaleValue(UserItem::ShortDate).value_or(values.readerShortDate);
+  values.dateSep = locale.LocaleValue(UserItem::DateSep).value_or(values.readerDateSep);
+  values.pattern = codePages.Decode(format.datePattern, format.codePage);
+  if (format.readerSep != '\0')
+    values.readerSep = codePages.Decode(std::string(1, format.readerSep), format.codePage);
+  return values;
+}
+
+std::vector<std::string> ReportLines(const CheckReport& report, Language language) {
+  const Words words{report, language};
+  const Diagnosis& diagnosis = report.diagnosis;
+  const ReportValues& values = report.values;
+  const LocaleFormat& format = diagnosis.format;
+  std::vector<std::string> lines;
+  lines.push_back(
+      words.Say(Text::LocaleLine,
+                {format.localeName.empty() ? words.Say(Text::LocaleUnnamed) : format.localeName,
+                 Hex(format.localeId, 4)}));
+  lines.push_back(words.Say(Text::ShortDateLine, {Quoted(values.shortDate)}));
+  if (values.readerShortDate != values.shortDate)
+    lines.push_back(ReaderSees(words, values.readerShortDate));
+  lines.push_back(words.Say(Text::DateSepLine, {Quoted(values.dateSep)}));
+  if (values.readerDateSep != values.dateSep)
+    lines.push_back(ReaderSees(words, values.readerDateSep));
+  lines.push_back(words.Say(Text::CalendarLine, {words.Calendar(format.calendarType)}));
+  lines.push_back(
+      words.Say(Text::ReaderTakesLine, {Quoted(values.pattern), Quoted(values.readerSep)}));
+  std::string read;
+  if (ReadsAnotherDay(diagnosis))
+    read = ReadsAsText(words);
+  else if (diagnosis.readsAs)
+    read = words.Say(Text::DateReadAs, {IsoDate(*diagnosis.readsAs)});
+  else
+    read = words.Say(Text::DateNotRead);
+  lines.push_back(words.Say(Text::DateReadLine, {read}));
+  if (diagnosis.separatorFellBack)
+    lines.push_back(words.Say(Text::NoteLine, {FellBackText(words)}));
+  for (const std::string& reason : Reasons(words))
+    lines.push_back(words.Say(Text::ReasonLine, {reason}));
+  if (diagnosis.suggestion) {
+    std::string set = SetText(words, *diagnosis.suggestion);
+    if (diagnosis.suggestion->fallBack) set = words.Say(Text::NoSmallerChange, {set});
+    lines.push_back(words.Say(Text::SuggestionLine, {set}));
+  }
+  const Words cut{report, language, kLastLineValueLength};
+  lines.push_back(OutcomeLine(cut));
+  return lines;
+}
+
+std::string DiagnosisJsonMembers(const CheckReport& report) {
   JsonWriter json;
   json.BeginObject();
-  WriteDiagnosisJson(json, diagnosis, locale);
+  WriteDiagnosisJson(json, report);
   json.EndObject();
   const std::string& object = json.Text();
   return object.substr(1, object.size() - 2);

@@ -23,7 +23,7 @@ constexpr std::string_view kCheckJsonStart = R"({"action":"check",)";
 void Refuse(Output& output, const Refusal& refusal) {
   output.exitCode = kExitCannotRun;
   output.out.clear();
-  output.err += "dfcheck: " + RefusalText(refusal) + "\n";
+  output.err += RefusalLine(refusal, output.language) + "\n";
 }
 
 // A run of one action: what it reads, and where its report goes.
@@ -41,16 +41,20 @@ Diagnosis DiagnosisOf(const Context& run, const TRegionalRecords& records) {
   return diagnosis;
 }
 
+void AddLines(Output& output, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) output.out += line + "\n";
+}
+
 // The report of the action and then of the check; the check's outcome is the last line.
 void Report(const Context& run, const ActionRecord& record, const Diagnosis& diagnosis) {
+  const CheckReport check{diagnosis, ValuesOf(diagnosis, run.host.codePages, run.host.locale)};
   run.output.exitCode = Passes(diagnosis) ? kExitInformation : kExitError;
   if (run.arguments.json) {
-    run.output.out = JsonReport(record, DiagnosisJsonMembers(diagnosis, run.host.locale)) + "\n";
+    run.output.out = JsonReport(record, DiagnosisJsonMembers(check)) + "\n";
     return;
   }
-  for (const std::string& line : ActionLines(record)) run.output.out += line + "\n";
-  for (const std::string& line : ReportLines(diagnosis, run.host.locale))
-    run.output.out += line + "\n";
+  AddLines(run.output, ActionLines(record, run.output.language));
+  AddLines(run.output, ReportLines(check, run.output.language));
 }
 
 // After writes, the check as a program started from now on gets it: in a
@@ -58,7 +62,8 @@ void Report(const Context& run, const ActionRecord& record, const Diagnosis& dia
 // does). Where that cannot run, this process's own view, saying so.
 void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
                              const TRegionalRecords& records) {
-  std::vector<std::string> args{"--utf8"};
+  std::vector<std::string> args{"--utf8", "--lang",
+                                run.output.language == Language::English ? "en" : "zh-TW"};
   if (run.arguments.json) args.push_back("--json");
   if (run.arguments.strict) args.push_back("--strict");
   ProcessOutput child;
@@ -67,7 +72,7 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
       (child.exitCode == kExitInformation || child.exitCode == kExitError)) {
     if (!run.arguments.json) {
       run.output.exitCode = child.exitCode;
-      for (const std::string& line : ActionLines(record)) run.output.out += line + "\n";
+      AddLines(run.output, ActionLines(record, run.output.language));
       run.output.out += child.out;
       return;
     }
@@ -78,11 +83,11 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
       run.output.out = JsonReport(record, members) + "\n";
       return;
     }
-    failure = "its report was not the check's";
-  } else if (failure.empty()) {
-    failure = "it exited " + std::to_string(child.exitCode);
+    failure = SystemError{SystemError::Kind::BadReport, {}, 0};
+  } else if (!failure) {
+    failure = SystemError{SystemError::Kind::Exited, {}, child.exitCode};
   }
-  record.unconfirmed = failure;
+  record.unconfirmed = *failure;
   Report(run, record, DiagnosisOf(run, RecordsReloadedFrom(run.system, records)));
 }
 
@@ -109,8 +114,11 @@ void DryRun(const Context& run, const TRegionalRecords& records) {
   std::optional<Refusal> refusal = CheckFixable(run.host.store);
   if (!refusal && run.overridesDisallowed) refusal = Refusal{RefusalKind::PolicyLocked};
   if (refusal) {
+    const Language language = run.output.language;
     Refuse(run.output, *refusal);
-    run.output.err = "dfcheck: --fix would refuse: " + RefusalText(*refusal) + "\n";
+    run.output.err = Say(language, Text::RefusalLine,
+                         {Say(language, Text::WouldRefuse, {RefusalText(*refusal, language)})}) +
+                     "\n";
     return;
   }
   record.changes = *plan;
@@ -143,24 +151,27 @@ void UndoFix(const Context& run, const SettingsLock& lock, const TRegionalRecord
 bool OverridesDisallowed(SettingsStore& store) {
   PolicyValues policy;
   // Unreadable, as it is where no policy was ever set: none.
-  return store.ReadOverridePolicy(policy).empty() && OverridesDisallowed(policy);
+  return !store.ReadOverridePolicy(policy) && OverridesDisallowed(policy);
 }
 
 }  // namespace
 
 Output Run(const std::vector<std::string>& args, const Host& host, platform::Platform& system) {
   Output output;
-  Refusal refusal{RefusalKind::ArgumentsConflict};
+  output.language = LanguageOfUserInterface(host.locale.UserInterfaceLanguage());
+  Refusal refusal(RefusalKind::ArgumentsConflict);
   const std::optional<Arguments> arguments = ParseArguments(args, refusal);
   if (!arguments) {
     Refuse(output, refusal);
-    output.err += UsageText();
+    output.err += Say(output.language, Text::Usage);
     return output;
   }
   output.utf8 = arguments->utf8;
+  output.pause = arguments->pause;
+  if (arguments->language) output.language = *arguments->language;
   switch (arguments->action) {
     case Action::Help:
-      output.out = UsageText();
+      output.out = Say(output.language, Text::Usage);
       output.exitCode = kExitInformation;
       return output;
     case Action::Version:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dfcheck/core/host.h"
+#include "dfcheck/core/texts.h"
 #include "platform/platform.h"
 
 namespace dfcheck {
@@ -22,7 +23,9 @@ struct Output {
   int exitCode = kExitCannotRun;
   std::string out;  // UTF-8, lines ended by "\n"
   std::string err;
-  bool utf8 = false;  // --utf8: redirected output in UTF-8 whatever the console's code page
+  bool utf8 = false;   // --utf8: redirected output in UTF-8 whatever the console's code page
+  bool pause = false;  // --pause: wait for Enter at the end
+  Language language = Language::English;  // of the texts, the prompt to press Enter included
 };
 
 // Loads the regional settings through system as the window program does at

@@ -98,9 +98,9 @@ std::optional<unsigned> MarkedGeneration(std::string_view mark) {
   return generation;
 }
 
-CopyReading Invalid(CopyReading reading, std::string fault) {
+CopyReading Invalid(CopyReading reading, CopyFault::Kind kind, std::string name) {
   reading.state = CopyReading::State::Invalid;
-  reading.fault = std::move(fault);
+  reading.fault = {kind, std::move(name)};
   return reading;
 }
 
@@ -151,27 +151,27 @@ CopyReading ReadCopy(const KeyValues& key) {
       reading.foreign.push_back(name);
     }
   }
-  if (key.hasSubkeys) reading.foreign.push_back("(subkeys)");
+  reading.foreignSubkeys = key.hasSubkeys;
 
   if (mark == nullptr) {
-    if (!reading.foreign.empty())
+    if (!reading.foreign.empty() || reading.foreignSubkeys)
       reading.state = CopyReading::State::Foreign;
     else if (!reading.own.empty())
       reading.state = CopyReading::State::Unfinished;
     return reading;
   }
-  if (!*mark) return Invalid(reading, markName + " is not text");
+  if (!*mark) return Invalid(reading, CopyFault::Kind::NotText, markName);
   const std::string markText = TextOfData(**mark);
   const std::optional<unsigned> number = MarkedGeneration(markText);
-  if (!number) return Invalid(reading, markName + " is not a mark that dfcheck writes");
+  if (!number) return Invalid(reading, CopyFault::Kind::MarkMalformed, markName);
   std::map<std::string, RegistryData> generation;
   for (const std::string& name : generations[*number]) {
     const std::optional<RegistryData>& data = key.values.at(name);
-    if (!data) return Invalid(reading, name + " is not text");
+    if (!data) return Invalid(reading, CopyFault::Kind::NotText, name);
     generation[Folded(name)] = *data;
   }
   if (markText != MarkText(*number, generation))
-    return Invalid(reading, markName + " does not match the values it marks");
+    return Invalid(reading, CopyFault::Kind::MarkMismatch, markName);
   reading.state = CopyReading::State::Whole;
   reading.generation = *number;
   reading.copy = CopyOf(generation, *number);
@@ -188,17 +188,17 @@ CopyReading ReadLegacyCopy(const KeyValues& key) {
   if (!key.exists || mark == key.values.end()) return reading;
   reading.own.push_back(mark->first);
   if (mark->second != DataOfText(kLegacyMark))
-    return Invalid(reading, mark->first + " is not \"1\"");
+    return Invalid(reading, CopyFault::Kind::LegacyMarkNotOne, mark->first);
 
   std::set<UserItem> absent;
   if (const auto list = find(kLegacyAbsent); list != key.values.end()) {
     reading.own.push_back(list->first);
-    if (!list->second) return Invalid(reading, list->first + " is not text");
+    if (!list->second) return Invalid(reading, CopyFault::Kind::NotText, list->first);
     const std::string names = TextOfData(*list->second);
     for (std::size_t start = 0; start < names.size();) {
       const std::size_t end = std::min(names.find(' ', start), names.size());
       const auto item = ItemNamed(std::string_view(names).substr(start, end - start));
-      if (!item) return Invalid(reading, list->first + " names a value that dfcheck does not save");
+      if (!item) return Invalid(reading, CopyFault::Kind::LegacyAbsentUnknown, list->first);
       absent.insert(*item);
       start = end + 1;
     }
@@ -208,14 +208,15 @@ CopyReading ReadLegacyCopy(const KeyValues& key) {
     const bool saved = found != key.values.end();
     const std::string name = saved ? found->first : std::string(ValueName(item));
     if (saved == (absent.count(item) != 0))
-      return Invalid(reading, name + (saved ? " is saved and also listed as absent"
-                                            : " is neither saved nor listed as absent"));
+      return Invalid(reading,
+                     saved ? CopyFault::Kind::LegacySavedAndAbsent : CopyFault::Kind::LegacyNeither,
+                     name);
     if (!saved) {
       reading.copy.before[item] = std::nullopt;
       continue;
     }
     reading.own.push_back(name);
-    if (!found->second) return Invalid(reading, name + " is not text");
+    if (!found->second) return Invalid(reading, CopyFault::Kind::NotText, name);
     reading.copy.before[item] = *found->second;
   }
   reading.state = CopyReading::State::Whole;

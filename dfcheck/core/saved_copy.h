@@ -43,6 +43,21 @@ struct SavedCopy {
   friend bool operator==(const SavedCopy&, const SavedCopy&) = default;
 };
 
+// What is wrong with a value of a copy, and its name as stored.
+struct CopyFault {
+  enum class Kind {
+    NotText,
+    MarkMalformed,  // not "N <digest>"
+    MarkMismatch,   // the digest is not that of its generation
+    LegacyMarkNotOne,
+    LegacyAbsentUnknown,   // "Absent" names a value that dfcheck does not save
+    LegacySavedAndAbsent,  // the value is there and also listed in "Absent"
+    LegacyNeither,         // neither
+  };
+  Kind kind = Kind::NotText;
+  std::string name;
+};
+
 struct CopyReading {
   enum class State {
     None,        // no copy
@@ -53,9 +68,10 @@ struct CopyReading {
   } state = State::None;
   SavedCopy copy;                    // when Whole
   unsigned generation = 0;           // of the copy when Whole; the highest seen otherwise
-  std::string fault;                 // when Invalid: the value and what is wrong with it
+  CopyFault fault;                   // when Invalid
   std::vector<std::string> own;      // the names that dfcheck wrote, as stored
-  std::vector<std::string> foreign;  // the others, as stored; "(subkeys)" for subkeys
+  std::vector<std::string> foreign;  // the others, as stored
+  bool foreignSubkeys = false;       // the key has subkeys, which dfcheck never makes
 };
 
 // Value names compare without regard to case, as the registry compares them.

@@ -7,8 +7,8 @@ namespace dfcheck {
 std::optional<SettingsLock> SettingsLock::Take(AccountLock& account, Refusal& refusal) {
   Failure failure;
   if (account.LockSettings(failure)) return SettingsLock(account);
-  refusal = Refusal(failure.empty() ? RefusalKind::LockBusy : RefusalKind::LockFailed);
-  refusal.failure = failure;
+  refusal = Refusal(failure ? RefusalKind::LockFailed : RefusalKind::LockBusy);
+  if (failure) refusal.failure = *failure;
   return std::nullopt;
 }
 

@@ -3,10 +3,9 @@
 namespace dfcheck {
 namespace {
 
-Refusal WriteFailed(UserItem item, Failure failure) {
-  Refusal refusal{RefusalKind::WriteFailed};
-  refusal.subject = ValueName(item);
-  refusal.failure = std::move(failure);
+Refusal WriteFailed(UserItem item, const SystemError& failure) {
+  Refusal refusal(RefusalKind::WriteFailed, std::string(ValueName(item)));
+  refusal.failure = failure;
   return refusal;
 }
 
@@ -15,11 +14,9 @@ Refusal WriteFailed(UserItem item, Failure failure) {
 std::optional<Refusal> ReadStoredValues(SettingsStore& store, StoredValues& values) {
   for (const UserItem item : kAllItems) {
     StoredValue value;
-    const Failure failure = store.ReadStoredValue(item, value);
-    if (!failure.empty()) {
-      Refusal refusal{RefusalKind::StoredUnreadable};
-      refusal.subject = ValueName(item);
-      refusal.failure = failure;
+    if (const Failure failure = store.ReadStoredValue(item, value)) {
+      Refusal refusal(RefusalKind::StoredUnreadable, std::string(ValueName(item)));
+      refusal.failure = *failure;
       return refusal;
     }
     values[item] = value;
@@ -38,29 +35,30 @@ std::optional<Refusal> StoreValues(const StoredValues& values, const Host& host)
     const StoredValue& value = wanted->second;
     StoredValue now;
     Failure failure = host.store.ReadStoredValue(item, now);
-    if (failure.empty() && now == value) continue;
+    if (!failure && now == value) continue;
     if (!value) {
       failure = host.store.RemoveStoredValue(item);
     } else if (IsDerived(item) || !IsPlainText(*value) ||
-               !host.locale.SetUserValue(item, TextOfData(*value)).empty()) {
+               host.locale.SetUserValue(item, TextOfData(*value))) {
       // Wine's locale service takes no short date of 80 characters or more.
       failure = host.store.WriteStoredValue(item, *value);
     } else {
-      failure.clear();
+      failure.reset();
     }
-    if (!failure.empty()) return WriteFailed(item, failure);
+    if (failure) return WriteFailed(item, *failure);
   }
   for (const auto& [item, value] : values) {
     StoredValue now;
-    const Failure failure = host.store.ReadStoredValue(item, now);
-    if (!failure.empty()) return WriteFailed(item, failure);
-    if (now != value) {
-      Refusal refusal{RefusalKind::NotReadBack};
-      refusal.subject = ValueName(item);
-      return refusal;
-    }
+    if (const Failure failure = host.store.ReadStoredValue(item, now))
+      return WriteFailed(item, *failure);
+    if (now != value) return Refusal(RefusalKind::NotReadBack, std::string(ValueName(item)));
   }
   return std::nullopt;
+}
+
+Failure PutBackFailure(const Refusal& failed) {
+  if (failed.kind == RefusalKind::NotReadBack) return std::nullopt;
+  return failed.failure;
 }
 
 bool UnitHolds(Unit unit, const StoredValues& values, const StoredValues& held) {

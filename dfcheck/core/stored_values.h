@@ -22,6 +22,10 @@ std::optional<Refusal> ReadStoredValues(SettingsStore& store, StoredValues& valu
 // item: a refusal of kind WriteFailed or NotReadBack.
 std::optional<Refusal> StoreValues(const StoredValues& values, const Host& host);
 
+// Why putting back failed, as a refusal of its own tells it: the system's
+// failure, or nothing where the value did not read back as written.
+Failure PutBackFailure(const Refusal& failed);
+
 // Both hold the same values of the unit's items.
 bool UnitHolds(Unit unit, const StoredValues& values, const StoredValues& held);
 

@@ -39,8 +39,7 @@ StoredValues ValuesToRestore(SavedCopy& copy, const StoredValues& stored, bool f
 // would count once the other is gone.
 Failure RemoveCopies(SettingsStore& store, const Found& found) {
   if (found.legacy.state == CopyReading::State::Whole)
-    if (Failure failure = RemoveCopyNames(store, SavedPlace::LegacyCopy, found.legacy);
-        !failure.empty())
+    if (Failure failure = RemoveCopyNames(store, SavedPlace::LegacyCopy, found.legacy))
       return failure;
   if (found.copy.state == CopyReading::State::None) return {};
   return RemoveCopyNames(store, SavedPlace::Copy, found.copy);
@@ -82,10 +81,10 @@ std::optional<Refusal> Undo(const SettingsLock&, bool force, const Host& host,
   const bool tellsCopy = copy.after && &reading == &found.copy && !wanted.empty();
   const unsigned generation = found.copy.generation + 1;
   if (tellsCopy) {
-    if (Failure failure = WriteCopy(host.store, copy, generation); !failure.empty()) {
+    if (const Failure failure = WriteCopy(host.store, copy, generation)) {
       PutCopyBack(host.store, found, copy, generation);
       Refusal refusal(RefusalKind::CopyNotUpdated);
-      refusal.failure = failure;
+      refusal.failure = *failure;
       return refusal;
     }
   }
@@ -95,7 +94,7 @@ std::optional<Refusal> Undo(const SettingsLock&, bool force, const Host& host,
     if (tellsCopy)
       for (const std::string& name : NamesOf(copy, generation)) written.copy.own.push_back(name);
     const Failure failure = RemoveCopies(host.store, written);
-    if (failure.empty()) {
+    if (!failure) {
       StoredValues now = found.stored;
       for (const auto& [item, value] : wanted) now[item] = value;  // as read back
       record.changes = ChangesBetween(found.stored, now);
@@ -105,12 +104,12 @@ std::optional<Refusal> Undo(const SettingsLock&, bool force, const Host& host,
       return std::nullopt;
     }
     refusal = Refusal(RefusalKind::CopyNotRemoved);
-    refusal->failure = failure;
+    refusal->failure = *failure;
   }
   if (const auto failed = StoreValues(found.stored, host)) {
     refusal->putBack = PutBack::UndoPutBackFailed;
     refusal->putBackSubject = failed->subject;
-    refusal->putBackFailure = failed->failure;
+    refusal->putBackFailure = PutBackFailure(*failed);
   } else {
     refusal->putBack = PutBack::UndoPutBack;
     if (tellsCopy) PutCopyBack(host.store, found, copy, generation);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/system_dll.h"
 #include "platform/text_convert.h"
 
 namespace dfcheck {
@@ -25,6 +26,11 @@ void WriteInChunks(const std::basic_string<Unit>& text, std::size_t maxChunk,
     if (!writeChunk(text.data() + done, chunk, written) || written == 0) return;
     done += written;
   }
+}
+
+bool IsConsole(DWORD standard) {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(standard), &mode) != FALSE;
 }
 
 }  // namespace
@@ -52,6 +58,30 @@ void WriteToConsole(Stream stream, std::string_view text, bool utf8) {
                 [handle](const char* chunk, DWORD count, DWORD& written) {
                   return WriteFile(handle, chunk, count, &written, nullptr) != FALSE;
                 });
+}
+
+// Whether the window shows is user32's to tell, which dfcheck loads only here.
+ConsoleFacts TheConsole() {
+  ConsoleFacts console;
+  console.stdinIsConsole = IsConsole(STD_INPUT_HANDLE);
+  console.stdoutIsConsole = IsConsole(STD_OUTPUT_HANDLE);
+  DWORD processes[2];
+  console.onlyProgramOnConsole = GetConsoleProcessList(processes, 2) == 1;
+  const HWND window = GetConsoleWindow();
+  const auto isVisible = platform::SystemFunction<decltype(&::IsWindowVisible)>(
+      platform::SystemDll::User32, "IsWindowVisible");
+  console.consoleVisible = window != nullptr && isVisible != nullptr && isVisible(window);
+  return console;
+}
+
+void WaitForEnter() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  wchar_t typed[64];
+  DWORD count = 0;
+  while (ReadConsoleW(input, typed, 64, &count, nullptr) && count != 0)
+    if (std::find(typed, typed + count, L'\r') != typed + count ||
+        std::find(typed, typed + count, L'\n') != typed + count)
+      return;
 }
 
 }  // namespace dfcheck

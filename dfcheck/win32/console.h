@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "dfcheck/core/pause.h"
+
 namespace dfcheck {
 
 enum class Stream { Out, Err };
@@ -11,5 +13,10 @@ enum class Stream { Out, Err };
 // that it shows right under any code page; redirected, in the console's
 // output code page, or UTF-8 when there is no console or utf8 is set.
 void WriteToConsole(Stream stream, std::string_view text, bool utf8);
+
+// The console that dfcheck runs on, as it finds it.
+ConsoleFacts TheConsole();
+// Until the user presses Enter on the console, or its input ends.
+void WaitForEnter();
 
 }  // namespace dfcheck

@@ -22,9 +22,20 @@ int wmain(int argc, wchar_t** argv) {
     output.err = std::string("dfcheck: ") + failure.what() + "\n";
   } catch (...) {  // none of ours, but none may end dfcheck unreported
     output = {};
-    output.err = "dfcheck: unknown exception\n";
+    output.err = dfcheck::Say(output.language, dfcheck::Text::RefusalLine,
+                              {dfcheck::Say(output.language, dfcheck::Text::UnknownException)}) +
+                 "\n";
   }
   dfcheck::WriteToConsole(dfcheck::Stream::Out, output.out, output.utf8);
   dfcheck::WriteToConsole(dfcheck::Stream::Err, output.err, output.utf8);
+  // A shortcut's window, or a double-click's, stays until the user has read it.
+  const bool noArguments = argc == 1;
+  if ((output.pause || noArguments) &&
+      dfcheck::WaitsForEnter(output.pause, noArguments, dfcheck::TheConsole())) {
+    dfcheck::WriteToConsole(dfcheck::Stream::Out,
+                            "\n" + dfcheck::Say(output.language, dfcheck::Text::PressEnter) + "\n",
+                            output.utf8);
+    dfcheck::WaitForEnter();
+  }
   return output.exitCode;
 }

@@ -6,7 +6,7 @@
 
 namespace dfcheck {
 
-Failure SystemErrorText(DWORD code) {
+SystemError SystemErrorText(DWORD code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -17,7 +17,8 @@ Failure SystemErrorText(DWORD code) {
                               message.back() == L' ' || message.back() == L'.'))
     message.pop_back();
   if (message.empty()) message = L"Unknown error";
-  return Utf8FromWide(message) + " (error " + std::to_string(code) + ")";
+  return {SystemError::Kind::Words, Utf8FromWide(message) + " (error " + std::to_string(code) + ")",
+          0};
 }
 
 }  // namespace dfcheck

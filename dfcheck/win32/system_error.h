@@ -7,8 +7,8 @@
 
 namespace dfcheck {
 
-// "Access is denied (error 5)"; "Unknown error (error N)" where the system
-// has no text.
-Failure SystemErrorText(DWORD code);
+// "Access is denied (error 5)", in the words of the user's language;
+// "Unknown error (error N)" where the system has none.
+SystemError SystemErrorText(DWORD code);
 
 }  // namespace dfcheck

@@ -42,11 +42,11 @@ Account WindowsAccountLock::CurrentAccount() {
 // leaves it abandoned, which the next one takes: every write step leaves
 // the settings and the copy in a state that the next run finishes.
 bool WindowsAccountLock::LockSettings(Failure& failure) {
-  failure.clear();
+  failure.reset();
   TokenUserSid user;
   const std::wstring sid = user.Get() != nullptr ? SidText(*user.Get()) : std::wstring();
   if (sid.empty()) {
-    failure = "could not tell the account";
+    failure = SystemError{SystemError::Kind::AccountUnknown, {}, 0};
     return false;
   }
   const std::wstring name = L"Global\\DateFormatCheck-settings-" + sid;

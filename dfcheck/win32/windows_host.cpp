@@ -12,6 +12,7 @@ namespace {
 
 struct WindowsHost {
   WindowsAccountLock account;
+  WindowsCodePages codePages;
   WindowsSettingsStore store;
   WindowsLocaleValues locale;
   WindowsBroadcast broadcast;
@@ -22,7 +23,7 @@ struct WindowsHost {
 
 Host SystemHost() {
   static WindowsHost host;
-  return {host.account, host.locale, host.store, host.broadcast, host.process};
+  return {host.account, host.codePages, host.locale, host.store, host.broadcast, host.process};
 }
 
 }  // namespace dfcheck

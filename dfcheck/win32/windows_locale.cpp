@@ -7,12 +7,14 @@
 
 namespace dfcheck {
 
-std::string WindowsLocaleValues::Decode(std::string_view bytes, std::uint32_t codePage) {
+std::string WindowsCodePages::Decode(std::string_view bytes, std::uint32_t codePage) {
   return Utf8FromWide(WideFromCodePage(codePage, bytes));
 }
-std::string WindowsLocaleValues::Encode(std::string_view utf8, std::uint32_t codePage) {
+std::string WindowsCodePages::Encode(std::string_view utf8, std::uint32_t codePage) {
   return CodePageFromWide(codePage, WideFromUtf8(utf8));
 }
+
+std::uint16_t WindowsLocaleValues::UserInterfaceLanguage() { return GetUserDefaultUILanguage(); }
 
 std::optional<std::string> WindowsLocaleValues::LocaleValue(UserItem item) {
   const LCID locale = GetThreadLocale();  // the reader's
@@ -25,7 +27,8 @@ std::optional<std::string> WindowsLocaleValues::LocaleValue(UserItem item) {
 }
 
 Failure WindowsLocaleValues::SetUserValue(UserItem item, const std::string& value) {
-  if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), WideFromUtf8(value).c_str())) return {};
+  if (SetLocaleInfoW(LOCALE_USER_DEFAULT, LocaleItem(item), WideFromUtf8(value).c_str()))
+    return std::nullopt;
   return SystemErrorText(GetLastError());
 }
 

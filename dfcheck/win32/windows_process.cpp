@@ -81,7 +81,7 @@ bool WindowsNewProcess::RunDfcheck(const std::vector<std::string>& args, Process
 
   if (WaitForSingleObject(process.hProcess, kNewProcessBoundMs) != WAIT_OBJECT_0) {
     TerminateProcess(process.hProcess, 1);
-    failure = "it did not end within " + std::to_string(kNewProcessBoundMs / 1000) + " s";
+    failure = SystemError{SystemError::Kind::TimedOut, {}, kNewProcessBoundMs / 1000};
     return false;
   }
   DWORD exitCode = 0;

@@ -21,8 +21,11 @@ LSTATUS CallAdvapi32(const char* name, Arguments... arguments) {
 }
 
 Failure StatusText(LSTATUS status) {
-  return status == ERROR_SUCCESS ? Failure() : SystemErrorText(static_cast<DWORD>(status));
+  if (status == ERROR_SUCCESS) return std::nullopt;
+  return SystemErrorText(static_cast<DWORD>(status));
 }
+
+constexpr SystemError kNotText{SystemError::Kind::NotText, {}, 0};
 
 class Key {
  public:
@@ -46,33 +49,34 @@ Failure ReadData(HKEY key, const std::wstring& name, StoredValue& value) {
   DWORD size = 0;
   LSTATUS status = CallAdvapi32<decltype(&::RegQueryValueExW)>(
       "RegQueryValueExW", key, name.c_str(), nullptr, &type, nullptr, &size);
-  if (status == ERROR_FILE_NOT_FOUND) return {};
+  if (status == ERROR_FILE_NOT_FOUND) return std::nullopt;
   if (status != ERROR_SUCCESS) return StatusText(status);
-  if (type != REG_SZ) return "it is not text";
+  if (type != REG_SZ) return kNotText;
   std::string bytes(size, '\0');
   status = CallAdvapi32<decltype(&::RegQueryValueExW)>(
       "RegQueryValueExW", key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()),
       &size);
   if (status != ERROR_SUCCESS) return StatusText(status);
-  if (type != REG_SZ) return "it is not text";
+  if (type != REG_SZ) return kNotText;
   bytes.resize(size);
   value = RegistryData{bytes};
-  return {};
+  return std::nullopt;
 }
 
 Failure OpenKey(std::string_view path, REGSAM access, Key& key, bool& exists) {
   const LSTATUS status = CallAdvapi32<decltype(&::RegOpenKeyExW)>(
       "RegOpenKeyExW", HKEY_CURRENT_USER, WideFromUtf8(path).c_str(), 0, access, key.Out());
   exists = status == ERROR_SUCCESS;
-  return exists || status == ERROR_FILE_NOT_FOUND ? Failure() : StatusText(status);
+  if (exists || status == ERROR_FILE_NOT_FOUND) return std::nullopt;
+  return StatusText(status);
 }
 
 Failure ReadValue(std::string_view path, std::string_view name, StoredValue& value) {
   value.reset();
   Key key;
   bool exists = false;
-  const Failure failure = OpenKey(path, KEY_QUERY_VALUE, key, exists);
-  if (!failure.empty() || !exists) return failure;
+  if (Failure failure = OpenKey(path, KEY_QUERY_VALUE, key, exists); failure || !exists)
+    return failure;
   return ReadData(key.Get(), WideFromUtf8(name), value);
 }
 
@@ -90,11 +94,11 @@ Failure WriteData(std::string_view path, std::string_view name, const RegistryDa
 Failure RemoveValue(std::string_view path, std::string_view name) {
   Key key;
   bool exists = false;
-  const Failure failure = OpenKey(path, KEY_SET_VALUE, key, exists);
-  if (!failure.empty() || !exists) return failure;
+  if (Failure failure = OpenKey(path, KEY_SET_VALUE, key, exists); failure || !exists)
+    return failure;
   const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteValueW)>("RegDeleteValueW", key.Get(),
                                                                     WideFromUtf8(name).c_str());
-  return status == ERROR_FILE_NOT_FOUND ? Failure() : StatusText(status);
+  return status == ERROR_FILE_NOT_FOUND ? std::nullopt : StatusText(status);
 }
 
 // Every value of the key, by name, with its data when it is text.
@@ -113,24 +117,24 @@ Failure ReadValues(HKEY key, KeyValues& values) {
     if (status != ERROR_SUCCESS) return StatusText(status);
     const std::wstring wideName(name.data(), nameLength);
     StoredValue data;
-    if (!ReadData(key, wideName, data).empty()) data.reset();  // not text
+    if (ReadData(key, wideName, data)) data.reset();  // not text
     values.values[Utf8FromWide(wideName)] = data;
   }
-  return {};
+  return std::nullopt;
 }
 
 // Deletes the key where it holds no value and no subkey.
 Failure RemoveIfEmpty(std::string_view path) {
   Key key;
   bool exists = false;
-  Failure failure = OpenKey(path, KEY_QUERY_VALUE, key, exists);
-  if (!failure.empty() || !exists) return failure;
+  if (Failure failure = OpenKey(path, KEY_QUERY_VALUE, key, exists); failure || !exists)
+    return failure;
   KeyValues values;
-  if (!(failure = ReadValues(key.Get(), values)).empty()) return failure;
-  if (!values.values.empty() || values.hasSubkeys) return {};
+  if (Failure failure = ReadValues(key.Get(), values)) return failure;
+  if (!values.values.empty() || values.hasSubkeys) return std::nullopt;
   const LSTATUS status = CallAdvapi32<decltype(&::RegDeleteKeyW)>(
       "RegDeleteKeyW", HKEY_CURRENT_USER, WideFromUtf8(path).c_str());
-  return status == ERROR_FILE_NOT_FOUND ? Failure() : StatusText(status);
+  return status == ERROR_FILE_NOT_FOUND ? std::nullopt : StatusText(status);
 }
 
 // The policy's DWORD under a root's policy key, by kernel name.
@@ -163,8 +167,9 @@ Failure WindowsSettingsStore::ReadLocaleName(StoredValue& value) {
 Failure WindowsSettingsStore::ReadSaved(SavedPlace place, KeyValues& saved) {
   saved = {};
   Key key;
-  const Failure failure = OpenKey(CopyKey(place), KEY_QUERY_VALUE, key, saved.exists);
-  if (!failure.empty() || !saved.exists) return failure;
+  if (Failure failure = OpenKey(CopyKey(place), KEY_QUERY_VALUE, key, saved.exists);
+      failure || !saved.exists)
+    return failure;
   return ReadValues(key.Get(), saved);
 }
 
@@ -178,7 +183,7 @@ Failure WindowsSettingsStore::RemoveSavedValue(SavedPlace place, std::string_vie
 }
 
 Failure WindowsSettingsStore::RemoveEmptySavedKeys() {
-  if (Failure failure = RemoveIfEmpty(kCopyKey); !failure.empty()) return failure;
+  if (Failure failure = RemoveIfEmpty(kCopyKey)) return failure;
   return RemoveIfEmpty(kLegacyCopyKey);
 }
 
@@ -186,7 +191,7 @@ Failure WindowsSettingsStore::ReadOverridePolicy(PolicyValues& values) {
   values.machine = PolicyUnder(L"\\Registry\\Machine");
   const std::wstring user = UserRegistryPath();
   values.user = user.empty() ? std::nullopt : PolicyUnder(user);
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace dfcheck

@@ -37,7 +37,7 @@ TEST(Arguments, TakesEachActionWithItsOptions) {
     SCOPED_TRACE(trace);
     dfcheck::Refusal refusal{dfcheck::RefusalKind::ArgumentsConflict};
     const auto arguments = dfcheck::ParseArguments(c.args, refusal);
-    ASSERT_TRUE(arguments.has_value()) << dfcheck::RefusalText(refusal);
+    ASSERT_TRUE(arguments.has_value()) << dfcheck::RefusalText(refusal, dfcheck::Language::English);
     EXPECT_EQ(arguments->action, c.action);
     EXPECT_EQ(arguments->json, c.json);
     EXPECT_EQ(arguments->utf8, c.utf8);
@@ -95,7 +95,7 @@ TEST(Arguments, AnErrorQuotesTheArgumentCutAt100Characters) {
     SCOPED_TRACE(c.error);
     dfcheck::Refusal refusal{dfcheck::RefusalKind::LockBusy};
     EXPECT_FALSE(dfcheck::ParseArguments(c.args, refusal).has_value());
-    EXPECT_EQ(dfcheck::RefusalText(refusal), c.error);
+    EXPECT_EQ(dfcheck::RefusalText(refusal, dfcheck::Language::English), c.error);
   }
 }
 

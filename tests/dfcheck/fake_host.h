@@ -39,6 +39,7 @@ inline Stored DataOf(const Texts& texts) {
 
 // One double for every job, since a kill ends the writes of them all.
 class FakeHost final : public dfcheck::AccountLock,
+                       public dfcheck::CodePages,
                        public dfcheck::LocaleValues,
                        public dfcheck::SettingsStore,
                        public dfcheck::ChangeBroadcast,
@@ -50,9 +51,10 @@ class FakeHost final : public dfcheck::AccountLock,
 
   explicit FakeHost(FakeLocale& locale) : locale_(locale) {}
 
-  operator dfcheck::Host() { return {*this, *this, *this, *this, *this}; }
+  operator dfcheck::Host() { return {*this, *this, *this, *this, *this, *this}; }
 
   dfcheck::Account account = dfcheck::Account::SignedInUser;
+  std::uint16_t userInterfaceLanguage = 0x0409;     // en-US
   Stored stored;                                    // HKCU\Control Panel\International
   std::set<UserItem> storedNotText;                 // stored values of another kind
   std::optional<std::string> localeName = "en-US";  // its LocaleName
@@ -125,7 +127,7 @@ class FakeHost final : public dfcheck::AccountLock,
 
   dfcheck::Account CurrentAccount() override { return account; }
   bool LockSettings(dfcheck::Failure& failure) override {
-    failure.clear();
+    failure.reset();
     locked = !lockedElsewhere;
     return locked;
   }
@@ -133,6 +135,8 @@ class FakeHost final : public dfcheck::AccountLock,
 
   std::string Decode(std::string_view bytes, std::uint32_t) override { return std::string(bytes); }
   std::string Encode(std::string_view utf8, std::uint32_t) override { return std::string(utf8); }
+
+  std::uint16_t UserInterfaceLanguage() override { return userInterfaceLanguage; }
 
   // The stored values are in force, in UTF-8 already.
   std::optional<std::string> LocaleValue(UserItem item) override {
@@ -144,8 +148,9 @@ class FakeHost final : public dfcheck::AccountLock,
   // As the system does: a short date brings its own separator and order;
   // one of 80 characters or more is refused, as Wine refuses it.
   dfcheck::Failure SetUserValue(UserItem item, const std::string& value) override {
-    if (refused.count(item) != 0) return "Access is denied (error 5)";
-    if (item == UserItem::ShortDate && value.size() >= 80) return "Invalid flags (error 1004)";
+    if (refused.count(item) != 0) return Words("Access is denied (error 5)");
+    if (item == UserItem::ShortDate && value.size() >= 80)
+      return Words("Invalid flags (error 1004)");
     if (Killed()) return {};
     stored[item] = dfcheck::DataOfText(value);
     if (item == UserItem::ShortDate) {
@@ -163,7 +168,8 @@ class FakeHost final : public dfcheck::AccountLock,
 
   dfcheck::Failure ReadStoredValue(UserItem item, dfcheck::StoredValue& value) override {
     value.reset();
-    if (storedNotText.count(item) != 0) return "it is not text";
+    if (storedNotText.count(item) != 0)
+      return dfcheck::SystemError{dfcheck::SystemError::Kind::NotText, {}, 0};
     if (const auto found = stored.find(item); found != stored.end()) value = found->second;
     return {};
   }
@@ -197,7 +203,7 @@ class FakeHost final : public dfcheck::AccountLock,
   }
   dfcheck::Failure WriteSavedValue(SavedPlace place, std::string_view name,
                                    const RegistryData& data) override {
-    if (saveFails) return "The disk is full (error 112)";
+    if (saveFails) return Words("The disk is full (error 112)");
     if (Killed()) return {};
     dfcheck::KeyValues& key = place == SavedPlace::Copy ? copy : legacy;
     key.exists = legacy.exists = true;
@@ -209,7 +215,7 @@ class FakeHost final : public dfcheck::AccountLock,
     return {};
   }
   dfcheck::Failure RemoveSavedValue(SavedPlace place, std::string_view name) override {
-    if (removeSavedFails) return "Access is denied (error 5)";
+    if (removeSavedFails) return Words("Access is denied (error 5)");
     if (Killed()) return {};
     dfcheck::KeyValues& key = place == SavedPlace::Copy ? copy : legacy;
     for (auto value = key.values.begin(); value != key.values.end(); ++value) {
@@ -242,7 +248,7 @@ class FakeHost final : public dfcheck::AccountLock,
   bool RunDfcheck(const std::vector<std::string>& args, dfcheck::ProcessOutput& output,
                   dfcheck::Failure& failure) override {
     if (newProcessFails) {
-      failure = "The system cannot find the file specified (error 2)";
+      failure = Words("The system cannot find the file specified (error 2)");
       return false;
     }
     ++newProcesses;
@@ -260,6 +266,10 @@ class FakeHost final : public dfcheck::AccountLock,
   }
 
  private:
+  static dfcheck::SystemError Words(std::string words) {
+    return {dfcheck::SystemError::Kind::Words, std::move(words)};
+  }
+
   void Wrote() {
     if (!locked) ++writesWithoutLock;
     ++writes;

@@ -292,17 +292,18 @@ TEST_F(FixTest, AnUndoUnderAnotherLocaleRestoresNothingUnlessForced) {
 
 // Any text that the fix can read is put back as its bytes were.
 TEST_F(FixTest, TheUndoPutsBackTheStoredBytesExactly) {
-  const auto data = [](const std::string& bytes) { return RegistryData{bytes}; };
-  const std::string nul(1, '\0');
+  // The bytes of a literal, its own NUL left out.
+  const auto data = [](const auto& bytes) {
+    return RegistryData{std::string(bytes, sizeof bytes - 1)};
+  };
   const struct {
     const char* name;
     UserItem item;
     RegistryData stored;
   } kCases[] = {
-      {"data after a NUL", UserItem::ShortDate,
-       data(std::string("M\0/\0d\0\0\0x\0y\0z\0\0\0", 18))},
-      {"an odd length", UserItem::ShortDate, data(std::string("M\0/\0d\0/\0y\0y\0\0\0!", 17))},
-      {"no NUL at the end", UserItem::ShortDate, data(std::string("M\0/\0d\0/\0y\0y\0", 12))},
+      {"data after a NUL", UserItem::ShortDate, data("M\0/\0d\0\0\0x\0y\0z\0\0\0")},
+      {"an odd length", UserItem::ShortDate, data("M\0/\0d\0/\0y\0y\0\0\0!")},
+      {"no NUL at the end", UserItem::ShortDate, data("M\0/\0d\0/\0y\0y\0")},
       {"an empty separator", UserItem::DateSep, DataOfText("")},
       {"a separator of four", UserItem::DateSep, DataOfText("....")},
       {"an order of 3", UserItem::DateOrder, DataOfText("3")},

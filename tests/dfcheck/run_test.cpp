@@ -22,6 +22,11 @@ using dfcheck::UserItem;
 const std::string kCannotOperate = "yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\xA7\x40";
 const std::string kCanOperate = "yyyy/mm/dd \xA5\x69\xA5\x48\xBE\xDE\xA7\x40";
 
+// What the last line of an Error ends with: what to do.
+const std::string kNextStep =
+    "; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > "
+    "Date)";
+
 std::string LastLine(const std::string& text) {
   const std::string lines = text.substr(0, text.size() - 1);  // without the final "\n"
   return lines.substr(lines.rfind('\n') + 1);
@@ -55,7 +60,7 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
   } kCases[] = {
       {kEnglishUs, 1,
        "Error: " + kCannotOperate +
-           R"( (short date "M/d/yyyy" puts the month first; set "yyyy/M/d"))"},
+           R"( (short date "M/d/yyyy" puts the month first; set "yyyy/M/d")" + kNextStep},
       {kChineseTaiwan, 0, "Information: " + kCanOperate + R"( (short date "yyyy/M/d"))"},
       {kKorean, 0,
        "Information: " + kCanOperate +
@@ -64,21 +69,25 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
       {WithFormat(kKorean, "yyyy. M. d.", ". ", 5), 1,
        "Error: " + kCannotOperate +
            R"( (short date "yyyy. M. d."; calendar 5 (Korean Tangun Era) counts the year in its )"
-           R"(era; set calendar 1 (Gregorian)))"},
+           R"(era; set calendar 1 (Gregorian))" +
+           kNextStep},
       {WithFormat(kEnglishUs, "yyyy-MM-dd", "-", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "yyyy-MM-dd"; date separator "-" is not "/"; set "yyyy/MM/dd"))"},
+           R"( (short date "yyyy-MM-dd"; date separator "-" is not "/"; set "yyyy/MM/dd")" +
+           kNextStep},
       {WithFormat(kEnglishUs, "d.M.yy", ".", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "d.M.yy" puts the day first, date separator "." is not "/"; set "yy/M/d"))"},
+           R"( (short date "d.M.yy" puts the day first, date separator "." is not "/"; set "yy/M/d")" +
+           kNextStep},
       {WithFormat(kEnglishUs, "", "/", 1), 1,
        "Error: " + kCannotOperate +
            R"( (short date "" names no day, month or year, so the reader takes the month first; )"
-           R"(set "yyyy/MM/dd"))"},
+           R"(set "yyyy/MM/dd")" +
+           kNextStep},
       // A value from outside can neither end the line nor hide in it.
       {WithFormat(kEnglishUs, "d/M/yyyy\n\"x\"", "/", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "d/M/yyyy\u000a\"x\"" puts the day first; set "yyyy/M/d"))"},
+           R"( (short date "d/M/yyyy\u000a\"x\"" puts the day first; set "yyyy/M/d")" + kNextStep},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.lastLine);
@@ -203,7 +212,8 @@ TEST_F(RunTest, SaysWhichDayTheTextReadsAsAndStrictlyFixesIt) {
   const std::string strictly =
       "Error: " + kCanOperate +
       R"(, but calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01 (short date "yyyy/M/d"; )"
-      R"(set calendar 1 (Gregorian)))";
+      R"(set calendar 1 (Gregorian); run dfcheck --fix --strict, or set it by hand in Control )"
+      R"(Panel > Region > Additional settings > Date))";
   const struct {
     std::vector<std::string> args;
     int exitCode;
@@ -382,6 +392,68 @@ TEST_F(RunTest, UndoWithNothingSavedSaysSo) {
   EXPECT_NE(output.out.find("Nothing to undo"), std::string::npos);
   EXPECT_EQ(host_.announcements, 0);
   EXPECT_EQ(host_.StoredTexts().at(UserItem::ShortDate), "M/d/yyyy");
+}
+
+// The text in the user's language of Windows' own texts, or as --lang
+// says; the JSON and the exit code are the same in every language.
+TEST_F(RunTest, SpeaksTheUsersLanguageAndWritesTheSameJsonInEvery) {
+  const struct {
+    std::uint16_t userInterface;
+    std::vector<std::string> args;
+    const char* said;
+  } kCases[] = {
+      {0x0409, {}, "Short date: "},
+      {0x0404, {}, "簡短日期："},
+      {0x0C04, {}, "簡短日期："},
+      {0x0804, {}, "Short date: "},
+      {0x0409, {"--lang", "zh-TW"}, "簡短日期："},
+      {0x0404, {"--lang", "en"}, "Short date: "},
+      {0x0404, {"--help"}, "用法：dfcheck"},
+      {0x0409, {"--help", "--lang", "zh-TW"}, "用法：dfcheck"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.said);
+    Hold(kEnglishUs, "0");
+    host_.userInterfaceLanguage = c.userInterface;
+    EXPECT_NE(RunWith(c.args).out.find(c.said), std::string::npos);
+  }
+
+  for (const std::vector<std::string>& action :
+       {std::vector<std::string>{}, {"--dry-run"}, {"--fix"}, {"--undo"}, {"--undo"}}) {
+    std::string json[2], lastLine[2];
+    int exitCode[2];
+    for (const int chinese : {0, 1}) {
+      Hold(kEnglishUs, "0");
+      if (action == std::vector<std::string>{"--undo"}) RunWith({"--fix"});
+      std::vector<std::string> args = action;
+      args.insert(args.end(), {"--lang", chinese ? "zh-TW" : "en"});
+      const dfcheck::Output text = RunWith(args);
+      lastLine[chinese] = LastLine(text.out);
+      exitCode[chinese] = text.exitCode;
+      Hold(kEnglishUs, "0");
+      if (action == std::vector<std::string>{"--undo"}) RunWith({"--fix"});
+      args.push_back("--json");
+      json[chinese] = RunWith(args).out;
+    }
+    EXPECT_EQ(json[0], json[1]);
+    EXPECT_EQ(exitCode[0], exitCode[1]);
+    EXPECT_NE(lastLine[0], lastLine[1]);
+    const std::string word = exitCode[0] == 0 ? "Information: " : "Error: ";
+    EXPECT_EQ(lastLine[0].rfind(word, 0), 0u) << lastLine[0];
+    EXPECT_EQ(lastLine[1].rfind(word, 0), 0u) << lastLine[1];
+  }
+
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--lang", "fr"},
+                                               {"--lang"},
+                                               {"--lang", "zh-TW", "--lang", "en"}}) {
+    const dfcheck::Output output = RunWith(args);
+    EXPECT_EQ(output.exitCode, 2);
+    EXPECT_NE(output.err.find("Usage: dfcheck"), std::string::npos) << output.err;
+  }
+  host_.userInterfaceLanguage = 0x0404;
+  EXPECT_NE(
+      RunWith({"--lang", "fr"}).err.find(R"(dfcheck: --lang 只能是 zh-TW 或 en，不能是 "fr")"),
+      std::string::npos);
 }
 
 TEST_F(RunTest, HelpAndVersionNeedNoLocale) {

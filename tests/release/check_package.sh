@@ -165,7 +165,7 @@ console_program_runs() {  # console_program_runs EXE, under the current prefix (
   wine "$1" --utf8 >"$out" || status=$?
   cat "$out"
   [ "$status" -eq 0 ] || { echo "exit code $status"; return 1; }
-  [ "$(tr -d '\r' <"$out" | tail -n 1)" = 'Information: yyyy/mm/dd 可以操作 (short date "yyyy/M/d")' ]
+  [ "$(tr -d '\r' <"$out" | tail -n 1)" = 'Information: yyyy/mm/dd 可以操作（簡短日期 "yyyy/M/d"）' ]
 }
 
 options_of() { grep -o -- '--[a-z][a-z0-9-]*' | sort -u | tr '\n' ' '; }

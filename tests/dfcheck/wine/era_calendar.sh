@@ -10,6 +10,7 @@ dfcheck=$1 calendar=$2 name=$3 reads_as=$4 code_page=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/lib.sh"
+dfcheck_options="--lang en"  # the texts below are English, under either locale
 
 set_international sShortDate=yyyy/M/d iCalendarType="$calendar"
 wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
@@ -18,7 +19,7 @@ expect_run 0 "$line)"
 expect_json Information
 [ "$(json_member readsAs)" = "\"$reads_as\"" ] || fail "--json: readsAs is not $reads_as"
 # Strictly it fails: the last line, the JSON and the exit code agree.
-expect_run 1 "Error: yyyy/mm/dd 可以操作, but calendar $calendar ($name) reads 2017/01/01 as $reads_as (short date \"yyyy/M/d\"; set calendar 1 (Gregorian))" --strict
+expect_run 1 "Error: yyyy/mm/dd 可以操作, but calendar $calendar ($name) reads 2017/01/01 as $reads_as (short date \"yyyy/M/d\"; set calendar 1 (Gregorian); run dfcheck --fix --strict, or set it by hand in Control Panel > Region > Additional settings > Date)" --strict
 run_dfcheck --json --strict
 [ "$code|$(json_member outcome)|$(json_member passes)" = '1|"Information"|false' ] ||
   fail "--json --strict: exit $code, outcome and passes disagree"

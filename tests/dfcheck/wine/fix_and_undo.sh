@@ -19,7 +19,7 @@ set_international sShortDate="$odd" sDate='~' iDate=1
 wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
 export_international before.reg
 
-expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\")"
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)"
 expect_run 1 "" --dry-run
 grep -qF "Would set sShortDate \"$odd\" -> \"yy/MM/dd\"" "$work/out" || fail "--dry-run: no plan"
 expect_unchanged_since before.reg "--dry-run"
@@ -39,7 +39,7 @@ expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yy/MM/dd\")"
 expect_json Information
 
 # An undo right after the fix ends where the user began.
-expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\")" --undo
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)" --undo
 expect_unchanged_since before.reg "--undo"
 
 # The user sets another format after a fix; a second fix saves it in place
@@ -49,7 +49,7 @@ wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/d
 export_international user.reg
 expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\")" --fix
 [ "$(saved sShortDate)" = M/d/yyyy ] || fail "second --fix: the user's choice was not saved"
-expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"M/d/yyyy\" puts the month first; set \"yyyy/M/d\")" --undo
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"M/d/yyyy\" puts the month first; set \"yyyy/M/d\"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)" --undo
 expect_unchanged_since user.reg "--undo after the second fix"
 expect_run 1 "" --undo
 grep -q '^Nothing to undo' "$work/out" || fail "second --undo: does not say that nothing is saved"

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/lib.sh"
 
 wine reg add 'HKCU\Control Panel\International' /v iCalendarType /d 5 /f >/dev/null
-expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"yyyy. M. d.\"; calendar 5 (Korean Tangun Era) counts the year in its era; set calendar 1 (Gregorian))"
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"yyyy. M. d.\"; calendar 5 (Korean Tangun Era) counts the year in its era; set calendar 1 (Gregorian); run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)"
 expect_json Error
 short_date=$(international sShortDate)
 

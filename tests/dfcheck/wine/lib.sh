@@ -8,9 +8,12 @@ fail() {
 
 # run_dfcheck ARGS...: runs dfcheck.exe ($dfcheck) with its output in
 # $work/out and $work/err, Wine's line ends removed; sets $code.
+# $dfcheck_options go before the arguments: "--lang en" where a script
+# checks English texts under a Chinese locale.
 run_dfcheck() {
   code=0
-  wine "$dfcheck" "$@" >"$work/out.raw" 2>"$work/err.raw" || code=$?
+  # shellcheck disable=SC2086
+  wine "$dfcheck" ${dfcheck_options:-} "$@" >"$work/out.raw" 2>"$work/err.raw" || code=$?
   tr -d '\r' <"$work/out.raw" >"$work/out"
   tr -d '\r' <"$work/err.raw" >"$work/err"
   echo "--- dfcheck (exit $code) $*" | cut -c 1-200  # an argument can be long

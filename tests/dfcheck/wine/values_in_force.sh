@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 expect_line() { grep -qxF -- "$1" "$work/out" || fail "no line: $1"; }
 
 set_international sShortDate='yyyy年MM月dd日'
-expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy年MM月dd日"; date separator "年" is not "/"; set "yyyy/MM/dd")'
+expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy年MM月dd日"; date separator "年" is not "/"; set "yyyy/MM/dd"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)'
 expect_line 'Short date: "yyyy年MM月dd日"'
 expect_line 'Note: the reader sees "yyyy?MM?dd?" in code page 1252'
 expect_json Error
@@ -30,9 +30,9 @@ expect_json Information
 
 # The last line names the short date whatever the reason.
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d yyyy-MM-dd /f >/dev/null
-expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy-MM-dd"; date separator "-" is not "/"; set "yyyy/MM/dd")'
+expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy-MM-dd"; date separator "-" is not "/"; set "yyyy/MM/dd"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)'
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d '' /f >/dev/null
-expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "" names no day, month or year, so the reader takes the month first; set "yyyy/MM/dd")'
+expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "" names no day, month or year, so the reader takes the month first; set "yyyy/MM/dd"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)'
 
 # An argument error quotes the argument, cut at 100 characters.
 expect_argument_error() {  # expect_argument_error QUOTED ARG

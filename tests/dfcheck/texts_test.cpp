@@ -1,0 +1,126 @@
+// Every text of dfcheck's in both languages: each says what its values
+// are, and the Chinese ones hold no English word but the names that are
+// typed as they stand.
+#include "dfcheck/core/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "dfcheck/core/arguments.h"
+
+namespace {
+
+using dfcheck::Language;
+using dfcheck::Text;
+
+std::set<std::string> PlaceholdersOf(std::string_view text) {
+  std::set<std::string> found;
+  const std::string copy(text);
+  const std::regex placeholder(R"(\{[0-9]\})");
+  for (std::sregex_iterator it(copy.begin(), copy.end(), placeholder), end; it != end; ++it)
+    found.insert(it->str());
+  return found;
+}
+
+// The words of the text in Latin letters, but option names, which are typed
+// as they stand, and the 0x of a hex number.
+std::set<std::string> LatinWordsOf(std::string_view text) {
+  std::string copy = std::regex_replace(std::string(text), std::regex("--[a-z0-9-]+|0x"), " ");
+  std::set<std::string> found;
+  const std::regex word("[A-Za-z]+");
+  for (std::sregex_iterator it(copy.begin(), copy.end(), word), end; it != end; ++it)
+    found.insert(it->str());
+  return found;
+}
+
+TEST(Texts, EachTextInBothLanguagesHoldsTheSameValues) {
+  for (int n = 0; n < dfcheck::kTextCount; ++n) {
+    const auto text = static_cast<Text>(n);
+    SCOPED_TRACE(n);
+    const std::string_view english = dfcheck::TextOf(Language::English, text);
+    const std::string_view chinese = dfcheck::TextOf(Language::TraditionalChinese, text);
+    EXPECT_FALSE(english.empty());
+    EXPECT_FALSE(chinese.empty());
+    EXPECT_EQ(PlaceholdersOf(english), PlaceholdersOf(chinese)) << english << "\n" << chinese;
+  }
+}
+
+TEST(Texts, NoChineseTextHoldsAnEnglishWordButTheNamesTypedAsTheyStand) {
+  // Value names, the program's and the key's names, the leading word of the
+  // last line, and what the user types: a language's name, a format.
+  const std::set<std::string> kTyped{"sShortDate",  "sDate",
+                                     "iDate",       "iCalendarType",
+                                     "LocaleName",  "PreventUserOverrides",
+                                     "dfcheck",     "DateFormatCheck",
+                                     "Information", "Error",
+                                     "Enter",       "JSON",
+                                     "UTF",         "zh",
+                                     "TW",          "en",
+                                     "yyyy",        "mm",
+                                     "dd"};
+  for (int n = 0; n < dfcheck::kTextCount; ++n) {
+    const std::string_view chinese =
+        dfcheck::TextOf(Language::TraditionalChinese, static_cast<Text>(n));
+    for (const std::string& word : LatinWordsOf(chinese))
+      EXPECT_TRUE(kTyped.count(word)) << "\"" << word << "\" in text " << n << ": " << chinese;
+  }
+  for (int calendar = 0; calendar <= 24; ++calendar)
+    EXPECT_TRUE(LatinWordsOf(dfcheck::CalendarName(Language::TraditionalChinese, calendar)).empty())
+        << calendar;
+}
+
+TEST(Texts, PutsTheValuesInTheirPlaces) {
+  EXPECT_EQ(dfcheck::Say(Language::English, Text::Kept, {"sShortDate", "a", "b", "c"}),
+            "Kept sShortDate a: changed since the fix (the fix set b; before it c)");
+  EXPECT_EQ(dfcheck::Say(Language::TraditionalChinese, Text::Kept, {"sShortDate", "a", "b", "c"}),
+            "保留 sShortDate a：修正後已經改過（修正設定的是 b，修正前是 c）");
+  EXPECT_EQ(dfcheck::Say(Language::English, Text::ReasonLine, {"{1}"}), "Reason: {1}");
+}
+
+TEST(Texts, NamesTheCalendars) {
+  const struct {
+    int type;
+    const char* english;
+    const char* chinese;
+  } kCases[] = {
+      {1, "Gregorian", "西曆"},
+      {3, "Japanese Emperor Era", "日本年號"},
+      {4, "Taiwan", "中華民國曆"},
+      {5, "Korean Tangun Era", "韓國檀紀"},
+      {23, "Umm al-Qura", "烏姆庫拉曆"},
+      {13, "unknown", "未知"},
+      {0, "unknown", "未知"},
+      {-1, "unknown", "未知"},
+      {24, "unknown", "未知"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(dfcheck::CalendarName(Language::English, c.type), c.english);
+    EXPECT_EQ(dfcheck::CalendarName(Language::TraditionalChinese, c.type), c.chinese);
+    EXPECT_EQ(dfcheck::IsKnownCalendar(c.type), std::string(c.english) != "unknown");
+  }
+}
+
+TEST(Texts, ChineseIsTheLanguageOfAUserInterfaceInTraditionalScript) {
+  const struct {
+    std::uint16_t languageId;
+    Language language;
+  } kCases[] = {
+      {0x0404, Language::TraditionalChinese},  // zh-TW
+      {0x0C04, Language::TraditionalChinese},  // zh-HK
+      {0x1404, Language::TraditionalChinese},  // zh-MO
+      {0x7C04, Language::TraditionalChinese},  // zh-Hant
+      {0x0804, Language::English},             // zh-CN
+      {0x1004, Language::English},             // zh-SG
+      {0x0409, Language::English},             // en-US
+      {0x0411, Language::English},             // ja-JP
+      {0x0000, Language::English},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(dfcheck::LanguageOfUserInterface(c.languageId), c.language) << c.languageId;
+}
+
+}  // namespace
