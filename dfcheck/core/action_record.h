@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "dfcheck/core/action.h"
 #include "dfcheck/core/host.h"
 #include "dfcheck/core/saved_copy.h"
 
 namespace dfcheck {
-
-enum class ActionKind { Check, DryRun, Fix, Undo };
 
 // One stored value changed, as stored before and after: nothing where the
 // value is not stored.
@@ -48,7 +47,7 @@ enum class CopyChange {
 };
 
 struct ActionRecord {
-  ActionKind kind = ActionKind::Check;
+  Action kind = Action::Check;
   ActionResult result = ActionResult::Done;
   std::vector<Change> changes;  // would set, set or restored
   CopyChange copy = CopyChange::None;

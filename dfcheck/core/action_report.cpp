@@ -174,16 +174,6 @@ std::string RefusalText(const Words& words, const Refusal& refusal) {
   return {};
 }
 
-const char* ActionName(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::Check: break;
-    case ActionKind::DryRun: return "dry-run";
-    case ActionKind::Fix: return "fix";
-    case ActionKind::Undo: return "undo";
-  }
-  return "check";
-}
-
 void OptionalString(JsonWriter& json, std::string_view key,
                     const std::optional<std::string>& text) {
   json.Key(key);
@@ -198,16 +188,16 @@ void OptionalString(JsonWriter& json, std::string_view key,
 std::vector<std::string> ActionLines(const ActionRecord& record, Language language) {
   const Words words{language};
   std::vector<std::string> lines;
-  if (record.kind == ActionKind::Check) return lines;
+  if (record.kind == Action::Check) return lines;
   if (record.result == ActionResult::NothingToChange) {
     lines.push_back(words.Say(Text::NothingToChange));
     return lines;
   }
-  if (record.kind == ActionKind::DryRun)
+  if (record.kind == Action::DryRun)
     for (const Change& change : record.changes)
       lines.push_back(words.Say(Text::WouldSet, {words.Change(change)}));
-  if (record.kind == ActionKind::Fix) FixLines(words, record, lines);
-  if (record.kind == ActionKind::Undo) UndoLines(words, record, lines);
+  if (record.kind == Action::Fix) FixLines(words, record, lines);
+  if (record.kind == Action::Undo) UndoLines(words, record, lines);
   if (record.announced)
     lines.push_back(words.Say(*record.announced ? Text::Announced : Text::AnnouncedLate));
   if (record.copyRemoved)
@@ -243,7 +233,7 @@ std::string JsonReport(const ActionRecord& record, std::string_view diagnosisMem
   JsonWriter json;
   json.BeginObject();
   json.StringMember("action", ActionName(record.kind));
-  if (record.kind != ActionKind::Check) {
+  if (record.kind != Action::Check) {
     json.Key("changes");
     json.BeginArray();
     for (const Change& change : record.changes) {
@@ -254,7 +244,7 @@ std::string JsonReport(const ActionRecord& record, std::string_view diagnosisMem
       json.EndObject();
     }
     json.EndArray();
-    if (record.kind == ActionKind::Undo) {
+    if (record.kind == Action::Undo) {
       json.Key("kept");
       json.BeginArray();
       for (const KeptUnit& kept : record.kept) {
@@ -273,7 +263,7 @@ std::string JsonReport(const ActionRecord& record, std::string_view diagnosisMem
       json.Bool(*record.announced);
     else
       json.Null();
-    if (record.kind != ActionKind::DryRun) json.BoolMember("confirmed", !record.unconfirmed);
+    if (record.kind != Action::DryRun) json.BoolMember("confirmed", !record.unconfirmed);
   }
   json.EndObject();
   std::string text = json.Text();

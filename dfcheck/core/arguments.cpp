@@ -9,9 +9,17 @@
 namespace dfcheck {
 namespace {
 
-constexpr const char* kKnown[] = {"--fix",  "--dry-run", "--undo",   "--force",
-                                  "--json", "--utf8",    "--strict", "--pause",
-                                  "--lang", "--help",    "--version"};
+// The options beside the actions'.
+constexpr std::string_view kOptions[] = {"--force",  "--json",  "--utf8",
+                                         "--strict", "--pause", "--lang"};
+
+std::string OptionOf(Action action) { return "--" + std::string(ActionName(action)); }
+
+bool IsKnown(const std::string& name) {
+  for (const Action action : kAskedActions)
+    if (name == OptionOf(action)) return true;
+  return std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions);
+}
 
 std::optional<Language> LanguageNamed(std::string name) {
   for (char& c : name) c = FoldCase(c);
@@ -27,8 +35,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Re
   Arguments arguments;
   for (std::size_t at = 0; at < args.size(); ++at) {
     const std::string& arg = args[at];
-    const std::string name = arg == "/?" ? "--help" : arg;
-    if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) {
+    const std::string name = arg == "/?" ? OptionOf(Action::Help) : arg;
+    if (!IsKnown(name)) {
       refusal = Refusal(RefusalKind::UnknownArgument, arg);
       return std::nullopt;
     }
@@ -43,7 +51,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Re
       return std::nullopt;
     }
   }
-  const auto has = [&given](const char* name) { return given.count(name) != 0; };
+  const auto has = [&given](const std::string& name) { return given.count(name) != 0; };
+  const auto asks = [&has](Action action) { return has(OptionOf(action)); };
 
   arguments.json = has("--json");
   arguments.pause = has("--pause");
@@ -51,11 +60,11 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Re
   arguments.strict = has("--strict");
   arguments.force = has("--force");
   int actions = 0;
-  if (has("--help")) arguments.action = Action::Help, ++actions;
-  if (has("--version")) arguments.action = Action::Version, ++actions;
-  if (has("--undo")) arguments.action = Action::Undo, ++actions;
-  if (has("--fix") || has("--dry-run")) {
-    arguments.action = has("--dry-run") ? Action::DryRun : Action::Fix;
+  for (const Action action : {Action::Help, Action::Version, Action::Undo})
+    if (asks(action)) arguments.action = action, ++actions;
+  // --fix --dry-run is the dry run.
+  if (asks(Action::Fix) || asks(Action::DryRun)) {
+    arguments.action = asks(Action::DryRun) ? Action::DryRun : Action::Fix;
     ++actions;
   }
   const bool informative = arguments.action == Action::Help || arguments.action == Action::Version;
@@ -65,6 +74,12 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Re
     return std::nullopt;
   }
   return arguments;
+}
+
+std::optional<Language> LanguageAsked(const std::vector<std::string>& args) {
+  for (std::size_t at = 0; at + 1 < args.size(); ++at)
+    if (args[at] == "--lang") return LanguageNamed(args[at + 1]);
+  return std::nullopt;
 }
 
 Language LanguageOfUserInterface(std::uint16_t languageId) {

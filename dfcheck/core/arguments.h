@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "dfcheck/core/action.h"
 #include "dfcheck/core/refusal.h"
 #include "dfcheck/core/texts.h"
 
 namespace dfcheck {
-
-enum class Action { Check, Fix, DryRun, Undo, Help, Version };
 
 struct Arguments {
   Action action = Action::Check;
@@ -29,6 +28,10 @@ struct Arguments {
 //   ParseArguments({"--dry-run"}) and ParseArguments({"--fix", "--dry-run"}) -> DryRun
 //   ParseArguments({"--lang", "zh-TW"}) -> Check in Traditional Chinese
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Refusal& refusal);
+
+// The language that --lang asks for where it names one, so that even a
+// refusal of the other arguments is told in it.
+std::optional<Language> LanguageAsked(const std::vector<std::string>& args);
 
 // The language of Windows' own texts for the user, by its LANGID: Chinese
 // in Traditional script (zh-TW, zh-HK, zh-MO), else English.

@@ -104,7 +104,7 @@ std::optional<std::vector<Change>> Plan(const Context& run, const Diagnosis& dia
 void DryRun(const Context& run, const TRegionalRecords& records) {
   const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
-  record.kind = ActionKind::DryRun;
+  record.kind = Action::DryRun;
   const auto plan = Plan(run, diagnosis);
   if (!plan) return;
   if (plan->empty()) {
@@ -128,7 +128,7 @@ void DryRun(const Context& run, const TRegionalRecords& records) {
 void Fix(const Context& run, const SettingsLock& lock, const TRegionalRecords& records) {
   const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
-  record.kind = ActionKind::Fix;
+  record.kind = Action::Fix;
   const auto plan = Plan(run, diagnosis);
   if (!plan) return;
   if (plan->empty()) {
@@ -141,7 +141,7 @@ void Fix(const Context& run, const SettingsLock& lock, const TRegionalRecords& r
 
 void UndoFix(const Context& run, const SettingsLock& lock, const TRegionalRecords& records) {
   ActionRecord record;
-  record.kind = ActionKind::Undo;
+  record.kind = Action::Undo;
   if (auto refusal = Undo(lock, run.arguments.force, run.host, record))
     return Refuse(run.output, *refusal);
   if (!record.applied) return Report(run, record, DiagnosisOf(run, records));
@@ -158,7 +158,8 @@ bool OverridesDisallowed(SettingsStore& store) {
 
 Output Run(const std::vector<std::string>& args, const Host& host, platform::Platform& system) {
   Output output;
-  output.language = LanguageOfUserInterface(host.locale.UserInterfaceLanguage());
+  output.language =
+      LanguageAsked(args).value_or(LanguageOfUserInterface(host.locale.UserInterfaceLanguage()));
   Refusal refusal(RefusalKind::ArgumentsConflict);
   const std::optional<Arguments> arguments = ParseArguments(args, refusal);
   if (!arguments) {
@@ -168,7 +169,6 @@ Output Run(const std::vector<std::string>& args, const Host& host, platform::Pla
   }
   output.utf8 = arguments->utf8;
   output.pause = arguments->pause;
-  if (arguments->language) output.language = *arguments->language;
   switch (arguments->action) {
     case Action::Help:
       output.out = Say(output.language, Text::Usage);

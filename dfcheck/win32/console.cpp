@@ -74,14 +74,18 @@ ConsoleFacts TheConsole() {
   return console;
 }
 
+// Key by key: a terminal that Wine takes for a console may send Enter as a
+// line feed, which a console's line input would not end on.
 void WaitForEnter() {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  wchar_t typed[64];
+  INPUT_RECORD record;
   DWORD count = 0;
-  while (ReadConsoleW(input, typed, 64, &count, nullptr) && count != 0)
-    if (std::find(typed, typed + count, L'\r') != typed + count ||
-        std::find(typed, typed + count, L'\n') != typed + count)
+  while (ReadConsoleInputW(input, &record, 1, &count) && count == 1) {
+    if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) continue;
+    const wchar_t typed = record.Event.KeyEvent.uChar.UnicodeChar;
+    if (record.Event.KeyEvent.wVirtualKeyCode == VK_RETURN || typed == L'\r' || typed == L'\n')
       return;
+  }
 }
 
 }  // namespace dfcheck

@@ -448,8 +448,11 @@ TEST_F(RunTest, SpeaksTheUsersLanguageAndWritesTheSameJsonInEvery) {
                                                {"--lang", "zh-TW", "--lang", "en"}}) {
     const dfcheck::Output output = RunWith(args);
     EXPECT_EQ(output.exitCode, 2);
-    EXPECT_NE(output.err.find("Usage: dfcheck"), std::string::npos) << output.err;
+    EXPECT_NE(output.err.find("dfcheck [--json]"), std::string::npos) << output.err;  // the usage
   }
+  // A refusal is told in the language asked for, whatever else is wrong.
+  EXPECT_EQ(RunWith({"--frobnicate", "--lang", "zh-TW"}).err.rfind("dfcheck: 無法辨識的參數", 0),
+            0u);
   host_.userInterfaceLanguage = 0x0404;
   EXPECT_NE(
       RunWith({"--lang", "fr"}).err.find(R"(dfcheck: --lang 只能是 zh-TW 或 en，不能是 "fr")"),

@@ -18,6 +18,7 @@ short_date=$(international sShortDate) separator=$(international sDate) order=$(
 # expect_fixed_or_refused NAME CODE: 0, or 2 because the other run held the lock.
 expect_fixed_or_refused() {
   [ "$2" = 0 ] && return 0
+  not_started "$work/$1.out" && return 0  # Wine lost its start: nothing ran
   [ "$2" = 2 ] && grep -q 'another dfcheck is changing these settings' "$work/$1.err" && return 0
   cat "$work/$1.out" "$work/$1.err"
   fail "round $round: --fix $1 exited $2"

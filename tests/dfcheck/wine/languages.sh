@@ -56,9 +56,10 @@ for lang in zh-TW en; do
   [ "$(head -n 1 "$work/err")" = "$refused" ] || fail "a refusal in $lang"
 done
 
-# A shortcut's --pause waits for Enter on its console, and says so.
-printf '\n' | on_console "wine '$dfcheck' --pause --lang zh-TW" >"$work/paused.raw" 2>&1 || true
-grep -qF '按 Enter 鍵關閉此視窗。' "$work/paused.raw" || fail "--pause: no prompt on a console"
+# A shortcut's --pause waits for Enter on its console, and says so; in
+# English, since the terminal shows only ASCII in the C locale of this machine.
+printf '\n' | on_console "wine '$dfcheck' --pause --lang en" >"$work/paused.raw" 2>&1 || true
+grep -qF 'Press Enter to close this window.' "$work/paused.raw" || fail "--pause: no prompt on a console"
 # Never where stdin or stdout is not a console, so that no script can hang.
 for args in --pause ""; do
   code=0

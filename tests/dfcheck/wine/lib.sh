@@ -11,14 +11,24 @@ fail() {
 # $dfcheck_options go before the arguments: "--lang en" where a script
 # checks English texts under a Chinese locale.
 run_dfcheck() {
-  code=0
-  # shellcheck disable=SC2086
-  wine "$dfcheck" ${dfcheck_options:-} "$@" >"$work/out.raw" 2>"$work/err.raw" || code=$?
+  for attempt in 1 2 3; do
+    code=0
+    # shellcheck disable=SC2086
+    wine "$dfcheck" ${dfcheck_options:-} "$@" >"$work/out.raw" 2>"$work/err.raw" || code=$?
+    not_started "$work/out.raw" || break
+    echo "Wine did not start dfcheck (attempt $attempt); starting it again" >&2
+  done
+  not_started "$work/out.raw" && fail "Wine did not start dfcheck $*"
   tr -d '\r' <"$work/out.raw" >"$work/out"
   tr -d '\r' <"$work/err.raw" >"$work/err"
   echo "--- dfcheck (exit $code) $*" | cut -c 1-200  # an argument can be long
   cat "$work/out" "$work/err"
 }
+
+# not_started OUTPUT: Wine's launcher, not dfcheck, wrote it: the new
+# process ended inside Wine before any of dfcheck ran, and the launcher
+# exited 1, as dfcheck does when the check fails.
+not_started() { grep -q 'ShellExecuteEx' "$1"; }
 
 # expect_run EXIT LAST_LINE ARGS...: the exit code, nothing on stderr and,
 # unless LAST_LINE is empty, the last line of stdout exactly.
