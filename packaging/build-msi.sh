@@ -76,7 +76,9 @@ property() { table Property | awk -F '\t' -v name="$1" '$1 == name { print $2 }'
 #   the installation;
 # - the x86 package's refusal to install beside the x64 one, an error that
 #   ends the installation (custom action 19) right after FindRelatedProducts
-#   (25) has found it, before anything is written;
+#   (25) has found it, before anything is written; its text is first set as
+#   the property REFUSAL (custom action 51), so that the log names the
+#   reason also where it leaves out the error's text, as Wine's does;
 # - each program's file version and language, so that Windows Installer
 #   compares programs by version, and no hash of them, which is only for
 #   files without one.
@@ -94,11 +96,17 @@ msibuild "$msi" \
   -q "UPDATE Property SET Value = '$(property SecureCustomProperties);INSTALLDIR'
       WHERE Property = 'SecureCustomProperties'"
 if [ "$arch" = x86 ]; then
-  refusal="'RefuseBesideX64', 'X64_PACKAGE_FOUND AND NOT Installed', 26"
+  beside_x64_found="'X64_PACKAGE_FOUND AND NOT Installed'"
   msibuild "$msi" \
-    -q "INSERT INTO CustomAction (Action, Type, Target) VALUES ('RefuseBesideX64', 19, '$beside_x64')" \
-    -q "INSERT INTO InstallUISequence (Action, Condition, Sequence) VALUES ($refusal)" \
-    -q "INSERT INTO InstallExecuteSequence (Action, Condition, Sequence) VALUES ($refusal)"
+    -q "INSERT INTO CustomAction (Action, Type, Source, Target)
+        VALUES ('NameRefusal', 51, 'REFUSAL', '$beside_x64')" \
+    -q "INSERT INTO CustomAction (Action, Type, Target) VALUES ('RefuseBesideX64', 19, '[REFUSAL]')"
+  for sequence in InstallUISequence InstallExecuteSequence; do
+    msibuild "$msi" \
+      -q "INSERT INTO $sequence (Action, Condition, Sequence) VALUES ('NameRefusal', $beside_x64_found, 26)" \
+      -q "INSERT INTO $sequence (Action, Condition, Sequence)
+          VALUES ('RefuseBesideX64', $beside_x64_found, 27)"
+  done
 fi
 for program in "$files"/*.exe; do
   name=$(basename "$program")

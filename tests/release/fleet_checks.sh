@@ -27,10 +27,12 @@ refused_beside_x64() {  # refused_beside_x64 X86_MSI X64_CODE
   status=0
   msiexec_quiet /i "$(windows_path "$1")" || status=$?
   [ "$status" -eq "$(exit_code 1603)" ] || { echo "exit code $status"; return 1; }
-  # Wine logs the action and what it found, not the error's text.
+  # Wine's log leaves out the error's text; the property that holds it is there.
   log=$(iconv -f CP950 -t UTF-8 "$work/msi/msiexec.log")
-  printf '%s\n' "$log" | grep -qF "RefuseBesideX64" || { echo "no refusal in the log"; return 1; }
   printf '%s\n' "$log" | grep -qF "X64_PACKAGE_FOUND = $2" || { echo "the x64 package not found"; return 1; }
+  reason="The x64 package of DateFormatCheck is installed on this machine;"
+  reason="$reason the x86 package does not install beside it."
+  printf '%s\n' "$log" | grep -q "^Property(S): REFUSAL = .*$reason" || { echo "no reason in the log"; return 1; }
 }
 
 x64_unchanged() {  # x64_unchanged X64_CODE ZIP_FOLDER
@@ -89,7 +91,7 @@ check_fleet() {
   check "fleet: x86 installed, then x64" installs_in_turn "$x86_msi" "$x64_msi"
   check "fleet: x64 over x86 removes the x86 package: its files and entry" x86_removed "$x64_code"
   check "fleet: x64 over x86: the shortcut starts the x64 program" shortcut_starts "$x64_folder"
-  check "fleet: x86 beside x64 is refused (1603), the log naming the x64 package" \
+  check "fleet: x86 beside x64 is refused (1603), the log giving the reason" \
     refused_beside_x64 "$x86_msi" "$x64_code"
   check "fleet: the refused x86 package leaves the x64 one as it was" \
     x64_unchanged "$x64_code" "$zip_folder"
