@@ -5,7 +5,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TWindowOwner& owner) : TForm(owner) {
+TForm1::TForm1(TWindowOwner& owner, platform::Platform& system) : TForm(owner), system_(system) {
   ReadDescription("TForm1", {{"Label1", Label1},
                              {"Button1", Button1},
                              {"Button1Click", [this](TControl& sender) { Button1Click(sender); }}});
@@ -13,4 +13,4 @@ TForm1::TForm1(TWindowOwner& owner) : TForm(owner) {
 
 // An exception from showing either outcome goes to the application's
 // error report: the settings were read fine, so it is not the Error outcome.
-void TForm1::Button1Click(TControl&) { ShowResultDialog(CheckDateFormat(), Owner()); }
+void TForm1::Button1Click(TControl&) { ShowResultDialog(CheckDateFormat(system_), Owner()); }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/form1.h"
+#include "platform/platform.h"
 #include "settings/settings_load.h"
 #include "ui/application.h"
 #include "ui/screen.h"
@@ -17,12 +18,12 @@ constexpr char kTitle[] = "\xC0\xCB\xB4\xFA\xA4\xE9\xB4\xC1\xAE\xE6\xA6\xA1";
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   try {
-    LoadRegionalSettings();
+    platform::Platform& system = platform::System();
+    LoadRegionalSettings(system);
     TScreen screen;
-    TApplication application(screen);
-    application.SetSettingsReload(&ReloadRegionalSettings);
+    TApplication application(screen, [&system] { ReloadRegionalSettings(system); });
     application.SetTitle(kTitle);
-    application.CreateForm(Form1);
+    application.CreateForm(Form1, system);
     application.Run();
   } catch (...) {
     return ReportStartupFailure();

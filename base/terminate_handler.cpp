@@ -2,8 +2,8 @@
 // escaping exception to the console, which pulls a 37 KB demangler into the
 // .exe. Aborting is all that handler achieves for our programs, so ours does
 // just that. Nothing is meant to reach it: each program catches every
-// exception at its outermost level (the window program in its application
-// object, dfcheck in its entry).
+// exception at its outermost level (the window program in its entry and in
+// its application object's message loop, dfcheck in its entry).
 #include <cstdlib>
 
 namespace __gnu_cxx {

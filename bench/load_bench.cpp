@@ -6,17 +6,19 @@
 
 #include "bench/counting_platform.h"
 #include "bench/stopwatch.h"
+#include "platform/platform.h"
 #include "settings/settings_load.h"
 
 int main() {
   constexpr int kReloads = 2000;
-  LoadRegionalSettings();  // as at start-up: later reloads find everything initialised
+  platform::Platform& system = platform::System();
+  LoadRegionalSettings(system);  // as at start-up: later reloads find everything initialised
 
   std::string calls;
   int total = 0;
   {
     CountingPlatform counting;
-    ReloadRegionalSettings();
+    ReloadRegionalSettings(counting);
     total = counting.Total();
     for (const auto& [function, count] : counting.Calls())
       calls += (calls.empty() ? "" : ", ") + function + " " + std::to_string(count);
@@ -26,7 +28,7 @@ int main() {
   samples.reserve(kReloads);
   for (int i = 0; i < kReloads; ++i) {
     const Stopwatch clock;
-    ReloadRegionalSettings();
+    ReloadRegionalSettings(system);
     samples.push_back(clock.Milliseconds() * 1000.0);
   }
   std::printf("load_us %.2f\nload_calls %d\nload_calls_by_function %s\nload_reloads %d\n",

@@ -10,6 +10,7 @@
 
 #include "check/date_check.h"
 #include "check/date_reader.h"
+#include "platform/platform.h"
 #include "settings/regional_settings.h"
 
 namespace {
@@ -31,11 +32,13 @@ TRegionalRecords WithPattern(const char* pattern) {
 }
 
 void ReadUnder(benchmark::State& state, const char* pattern, const std::string& text, bool reads) {
+  platform::Platform& system = platform::System();
   const TRegionalRecords records = WithPattern(pattern);
   DateValue value = 0;
-  if (TryTextToDateTime(records, text, value) != reads) state.SkipWithError("unexpected outcome");
+  if (TryTextToDateTime(system, records, text, value) != reads)
+    state.SkipWithError("unexpected outcome");
   for (auto _ : state) {
-    bool ok = TryTextToDateTime(records, text, value);
+    bool ok = TryTextToDateTime(system, records, text, value);
     benchmark::DoNotOptimize(ok);
     benchmark::DoNotOptimize(value);
   }
@@ -49,9 +52,10 @@ void ReaderDateTimeWithMark(benchmark::State& state) {
 }
 
 void CheckUnder(benchmark::State& state, const char* pattern, DialogKind expected) {
+  platform::Platform& system = platform::System();
   const TRegionalRecords records = WithPattern(pattern);
-  if (CheckDateFormat(records).kind != expected) state.SkipWithError("unexpected outcome");
-  for (auto _ : state) benchmark::DoNotOptimize(CheckDateFormat(records));
+  if (CheckDateFormat(system, records).kind != expected) state.SkipWithError("unexpected outcome");
+  for (auto _ : state) benchmark::DoNotOptimize(CheckDateFormat(system, records));
 }
 
 void CheckYearFirst(benchmark::State& state) {

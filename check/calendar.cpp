@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/platform.h"
-
 namespace {
 
 constexpr std::int32_t kMonthLengths[2][12] = {
@@ -70,4 +68,4 @@ bool MakeTimeValue(std::int32_t hour, std::int32_t minute, std::int32_t second,
   return true;
 }
 
-std::uint16_t ThisYear() { return platform::Current().LocalYear(); }
+std::uint16_t ThisYear(platform::Platform& system) { return system.LocalYear(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "check/date_value.h"
+#include "platform/platform.h"
 
 // A day of the Gregorian calendar.
 struct CivilDate {
@@ -22,5 +23,5 @@ bool CivilDateOf(DateValue value, CivilDate& date);
 // The fraction of a day; fails beyond 23:59:59.999.
 bool MakeTimeValue(std::int32_t hour, std::int32_t minute, std::int32_t second,
                    std::int32_t millisecond, DateValue& time);
-// The year of the current local date, asked anew on every call.
-std::uint16_t ThisYear();
+// The year of the current local date, asked of system anew on every call.
+std::uint16_t ThisYear(platform::Platform& system);

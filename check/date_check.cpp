@@ -15,16 +15,19 @@ constexpr DateCheckOutcome kCannotOperate{"yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\x
 
 }  // namespace
 
-DateCheckOutcome CheckDateFormat(const TRegionalRecords& records) {
+DateCheckOutcome CheckDateFormat(platform::Platform& system, const TRegionalRecords& records) {
   DateValue value;
-  return ReadCheckedText(records, value) ? kCanOperate : kCannotOperate;
+  return ReadCheckedText(system, records, value) ? kCanOperate : kCannotOperate;
 }
 
-DateCheckOutcome CheckDateFormat() { return CheckDateFormat(LoadedRecords()); }
+DateCheckOutcome CheckDateFormat(platform::Platform& system) {
+  return CheckDateFormat(system, LoadedRecords());
+}
 
-bool ReadCheckedText(const TRegionalRecords& records, DateValue& value) {
+bool ReadCheckedText(platform::Platform& system, const TRegionalRecords& records,
+                     DateValue& value) {
   try {
-    value = TextToDateTime(records, std::string(kCheckedText));
+    value = TextToDateTime(system, records, std::string(kCheckedText));
     return true;
   } catch (...) {
     return false;  // whatever the failure, the format cannot be used

@@ -6,6 +6,7 @@
 
 #include "check/calendar.h"
 #include "check/date_value.h"
+#include "platform/platform.h"
 #include "settings/regional_settings.h"
 
 enum class DialogKind { Information, Error };
@@ -22,11 +23,11 @@ inline constexpr CivilDate kCheckedTextDay{2017, 1, 1};
 
 // "yyyy/mm/dd 可以操作" with Information when the text reads under records,
 // else "yyyy/mm/dd 無法操作" with Error. Never throws.
-DateCheckOutcome CheckDateFormat(const TRegionalRecords& records);
+DateCheckOutcome CheckDateFormat(platform::Platform& system, const TRegionalRecords& records);
 // The same under the window program's records as they stand, LoadedRecords().
-DateCheckOutcome CheckDateFormat();
+DateCheckOutcome CheckDateFormat(platform::Platform& system);
 
 // The value that the check's reading under records gives; false where it
 // fails. The day can differ from kCheckedTextDay: an era counts the year
 // from its own start.
-bool ReadCheckedText(const TRegionalRecords& records, DateValue& value);
+bool ReadCheckedText(platform::Platform& system, const TRegionalRecords& records, DateValue& value);

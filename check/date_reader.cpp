@@ -18,11 +18,11 @@ std::string_view EraNameBefore(const std::string& text, Cursor digit) {
   return std::string_view(text).substr(first, last - first);
 }
 
-std::int32_t EraOffsetOfPattern(const TRegionalRecords& records, const std::string& text,
-                                Cursor& pos) {
+std::int32_t EraOffsetOfPattern(platform::Platform& system, const TRegionalRecords& records,
+                                const std::string& text, Cursor& pos) {
   const std::string& pattern = records.RegionalSettings.DatePattern;
   if (!pattern.empty() && pattern[0] == 'g') {
-    SkipToDigit(records, text, pos);
+    SkipToDigit(system, records, text, pos);
     return EraOffsetForName(records, EraNameBefore(text, pos));
   }
   // Most patterns hold no e at all: a plain byte search settles those at once.
@@ -33,25 +33,27 @@ std::int32_t EraOffsetOfPattern(const TRegionalRecords& records, const std::stri
 
 // A year of at most two digits lands in the hundred years that begin
 // TwoDigitYearWindow years before now (with window 0: the current hundred).
-std::int32_t ExpandTwoDigitYear(const TRegionalSettings& settings, std::int32_t year) {
+std::int32_t ExpandTwoDigitYear(platform::Platform& system, const TRegionalSettings& settings,
+                                std::int32_t year) {
   const std::int32_t window = settings.TwoDigitYearWindow;
-  const std::int32_t base = std::int32_t{ThisYear()} - window;  // signed
-  year += 100 * (base / 100);                                   // truncates toward zero
+  const std::int32_t base = std::int32_t{ThisYear(system)} - window;  // signed
+  year += 100 * (base / 100);                                         // truncates toward zero
   if (window != 0 && year < base) year += 100;
   return year;
 }
 
 // The rest of a date written with a weekday name (or other words) after it,
 // up to a time that begins with a mark for before or after noon.
-void SkipWordsAfterDate(const TRegionalRecords& records, const std::string& text, Cursor& pos) {
+void SkipWordsAfterDate(platform::Platform& system, const TRegionalRecords& records,
+                        const std::string& text, Cursor& pos) {
   const TRegionalSettings& settings = records.RegionalSettings;
   const std::string& timePattern = settings.TimePattern;
   if (!timePattern.empty() && IsDigit(timePattern[0])) {
-    SkipToDigit(records, text, pos);
+    SkipToDigit(system, records, text, pos);
     return;
   }
   auto markFollows = [&](const std::string& mark) {
-    return SameTextNoCase(mark, std::string_view(text).substr(pos, mark.size()));
+    return SameTextNoCase(system, mark, std::string_view(text).substr(pos, mark.size()));
   };
   for (;;) {
     while (!AtEnd(text, pos) && text[pos] != ' ') ++pos;
@@ -62,9 +64,12 @@ void SkipWordsAfterDate(const TRegionalRecords& records, const std::string& text
 
 enum class Noon { None, Before, After };
 
-Noon MatchNoonMark(const TRegionalSettings& settings, const std::string& text, Cursor& pos) {
-  if (MatchText(text, pos, settings.AmText) || MatchText(text, pos, "AM")) return Noon::Before;
-  if (MatchText(text, pos, settings.PmText) || MatchText(text, pos, "PM")) return Noon::After;
+Noon MatchNoonMark(platform::Platform& system, const TRegionalSettings& settings,
+                   const std::string& text, Cursor& pos) {
+  if (MatchText(system, text, pos, settings.AmText) || MatchText(system, text, pos, "AM"))
+    return Noon::Before;
+  if (MatchText(system, text, pos, settings.PmText) || MatchText(system, text, pos, "PM"))
+    return Noon::After;
   return Noon::None;
 }
 
@@ -91,11 +96,11 @@ DateFieldOrder DateFieldOrderOf(const std::string& pattern) {
   return FieldOrderNamedBy(pattern).value_or(DateFieldOrder::MonthDayYear);
 }
 
-bool ReadDatePart(const TRegionalRecords& records, const std::string& text, Cursor& pos,
-                  DateValue& date) {
+bool ReadDatePart(platform::Platform& system, const TRegionalRecords& records,
+                  const std::string& text, Cursor& pos, DateValue& date) {
   const TRegionalSettings& settings = records.RegionalSettings;
   const DateFieldOrder order = DateFieldOrderOf(settings.DatePattern);
-  const std::int32_t eraOffset = EraOffsetOfPattern(records, text, pos);
+  const std::int32_t eraOffset = EraOffsetOfPattern(system, records, text, pos);
   const char sep = settings.DateSep;
 
   std::uint16_t n1, n2, n3;
@@ -114,11 +119,11 @@ bool ReadDatePart(const TRegionalRecords& records, const std::string& text, Curs
       case DateFieldOrder::YearMonthDay: year = n1, yearDigits = l1, month = n2, day = n3; break;
     }
     if (eraOffset > 0)
-      year = YearFromEra(records, year, eraOffset);
+      year = YearFromEra(system, records, year, eraOffset);
     else if (yearDigits <= 2)  // the count comes from the text, never the pattern
-      year = ExpandTwoDigitYear(settings, year);
+      year = ExpandTwoDigitYear(system, settings, year);
   } else {
-    year = ThisYear();
+    year = ThisYear(system);
     if (order == DateFieldOrder::DayMonthYear)
       day = n1, month = n2;
     else
@@ -128,14 +133,14 @@ bool ReadDatePart(const TRegionalRecords& records, const std::string& text, Curs
   MatchChar(text, pos, sep);  // one separator after the date is allowed
   SkipSpaces(text, pos);
   if (records.SystemLocale.DbcsEnabled && settings.DatePattern.find("ddd") != std::string::npos)
-    SkipWordsAfterDate(records, text, pos);
+    SkipWordsAfterDate(system, records, text, pos);
   return MakeDateValue(year, month, day, date);
 }
 
-bool ReadTimePart(const TRegionalRecords& records, const std::string& text, Cursor& pos,
-                  DateValue& time) {
+bool ReadTimePart(platform::Platform& system, const TRegionalRecords& records,
+                  const std::string& text, Cursor& pos, DateValue& time) {
   const TRegionalSettings& settings = records.RegionalSettings;
-  Noon noon = MatchNoonMark(settings, text, pos);
+  Noon noon = MatchNoonMark(system, settings, text, pos);
   if (noon != Noon::None) SkipSpaces(text, pos);
 
   std::uint16_t hour, minute = 0, second = 0, millisecond = 0;
@@ -149,7 +154,7 @@ bool ReadTimePart(const TRegionalRecords& records, const std::string& text, Curs
     return false;
   if (MatchChar(text, pos, settings.DecimalSep) && !ReadNumber(text, pos, millisecond, digits))
     return false;
-  if (noon == Noon::None) noon = MatchNoonMark(settings, text, pos);
+  if (noon == Noon::None) noon = MatchNoonMark(system, settings, text, pos);
 
   std::int32_t hours = hour;
   if (noon != Noon::None) {
@@ -161,26 +166,29 @@ bool ReadTimePart(const TRegionalRecords& records, const std::string& text, Curs
   return MakeTimeValue(hours, minute, second, millisecond, time);
 }
 
-bool ReadTimeOnly(const TRegionalRecords& records, const std::string& text, DateValue& time) {
+bool ReadTimeOnly(platform::Platform& system, const TRegionalRecords& records,
+                  const std::string& text, DateValue& time) {
   Cursor pos = 0;
-  return ReadTimePart(records, text, pos, time) && AtEnd(text, pos);
+  return ReadTimePart(system, records, text, pos, time) && AtEnd(text, pos);
 }
 
-bool TryTextToDateTime(const TRegionalRecords& records, const std::string& text, DateValue& value) {
+bool TryTextToDateTime(platform::Platform& system, const TRegionalRecords& records,
+                       const std::string& text, DateValue& value) {
   Cursor pos = 0;
   DateValue date = 0;
   DateValue time = 0;
-  if (ReadDatePart(records, text, pos, date) &&
-      (AtEnd(text, pos) || ReadTimePart(records, text, pos, time))) {
+  if (ReadDatePart(system, records, text, pos, date) &&
+      (AtEnd(text, pos) || ReadTimePart(system, records, text, pos, time))) {
     value = date >= 0 ? date + time : date - time;
     return true;
   }
-  return ReadTimeOnly(records, text, value);
+  return ReadTimeOnly(system, records, text, value);
 }
 
-DateValue TextToDateTime(const TRegionalRecords& records, const std::string& text) {
+DateValue TextToDateTime(platform::Platform& system, const TRegionalRecords& records,
+                         const std::string& text) {
   DateValue value;
-  if (!TryTextToDateTime(records, text, value))
+  if (!TryTextToDateTime(system, records, text, value))
     throw EConvertError("'" + text + "' is not a valid date and time");
   return value;
 }

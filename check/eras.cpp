@@ -11,10 +11,11 @@ std::int32_t EraOffsetForName(const TRegionalRecords& records, std::string_view 
   return 0;
 }
 
-std::int32_t YearFromEra(const TRegionalRecords& records, std::int32_t year, std::int32_t offset) {
+std::int32_t YearFromEra(platform::Platform& system, const TRegionalRecords& records,
+                         std::int32_t year, std::int32_t offset) {
   std::int64_t result = year;  // wide: an offset near the 32-bit limit must not wrap
   if (records.SystemLocale.PrimaryLanguage == language::kKorean) {
-    if (year <= 99) result += 100 * ((std::int64_t{ThisYear()} + offset) / 100);
+    if (year <= 99) result += 100 * ((std::int64_t{ThisYear(system)} + offset) / 100);
     result -= offset;
   } else {
     result += std::int64_t{offset} - 1;

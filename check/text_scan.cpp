@@ -2,30 +2,31 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
-
-bool MatchText(const std::string& text, Cursor& pos, std::string_view word) {
+bool MatchText(platform::Platform& system, const std::string& text, Cursor& pos,
+               std::string_view word) {
   if (word.empty()) return false;
   SkipSpaces(text, pos);
   const std::string_view ahead = std::string_view(text).substr(pos, word.size());
-  if (!SameTextNoCase(word, ahead)) return false;
+  if (!SameTextNoCase(system, word, ahead)) return false;
   pos += word.size();
   return true;
 }
 
-void SkipToDigit(const TRegionalRecords& records, const std::string& text, Cursor& pos) {
+void SkipToDigit(platform::Platform& system, const TRegionalRecords& records,
+                 const std::string& text, Cursor& pos) {
   while (!AtEnd(text, pos) && !IsDigit(text[pos])) {
     if (IsLeadByte(records.LeadByteSet, text[pos]))
-      pos = NextCharPos(records, text, pos);
+      pos = NextCharPos(system, records, text, pos);
     else
       ++pos;
   }
 }
 
-Cursor NextCharPos(const TRegionalRecords& records, const std::string& text, Cursor pos) {
+Cursor NextCharPos(platform::Platform& system, const TRegionalRecords& records,
+                   const std::string& text, Cursor pos) {
   if (records.SystemLocale.DbcsEnabled && IsLeadByte(records.LeadByteSet, text[pos])) {
     // The system answers 0 at a NUL byte: never stand still on one.
-    return pos + std::max<std::size_t>(1, platform::Current().CharLength(text, pos));
+    return pos + std::max<std::size_t>(1, system.CharLength(text, pos));
   }
   return pos + 1;
 }
@@ -46,6 +47,6 @@ std::optional<std::size_t> FindAtCharBoundary(const TRegionalRecords& records,
   return std::nullopt;
 }
 
-bool SameTextNoCase(std::string_view a, std::string_view b) {
-  return platform::Current().SameTextIgnoringCase(a, b);
+bool SameTextNoCase(platform::Platform& system, std::string_view a, std::string_view b) {
+  return system.SameTextIgnoringCase(a, b);
 }

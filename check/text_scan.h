@@ -1,6 +1,7 @@
 // The scanning steps of the date-time reader. Each takes the text (bytes in
 // the ANSI code page) and a cursor, advances the cursor and reports success.
-// A failed step leaves the cursor after the spaces it skipped.
+// A failed step leaves the cursor after the spaces it skipped. The steps that
+// compare texts or measure a double-byte character ask system.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "base/ascii.h"
+#include "platform/platform.h"
 #include "settings/regional_settings.h"
 
 // A byte index into the text, from 0; at the end when >= text.size().
@@ -27,21 +29,24 @@ inline bool ReadNumber(const std::string& text, Cursor& pos, std::uint16_t& valu
 // The byte c after spaces; so a space as c never matches.
 inline bool MatchChar(const std::string& text, Cursor& pos, char c);
 // word after spaces, case ignored; an empty word fails at once.
-bool MatchText(const std::string& text, Cursor& pos, std::string_view word);
+bool MatchText(platform::Platform& system, const std::string& text, Cursor& pos,
+               std::string_view word);
 
 // Double-byte characters are those of the records' locale facts, SystemLocale
 // and LeadByteSet.
 
 // Passes over everything up to the next digit, a double-byte character whole.
-void SkipToDigit(const TRegionalRecords& records, const std::string& text, Cursor& pos);
+void SkipToDigit(platform::Platform& system, const TRegionalRecords& records,
+                 const std::string& text, Cursor& pos);
 // The index of the character after the one at pos.
-Cursor NextCharPos(const TRegionalRecords& records, const std::string& text, Cursor pos);
+Cursor NextCharPos(platform::Platform& system, const TRegionalRecords& records,
+                   const std::string& text, Cursor pos);
 // The first index of needle in haystack (case counts) that is not the second
 // byte of a double-byte character; none for an empty text.
 std::optional<std::size_t> FindAtCharBoundary(const TRegionalRecords& records,
                                               std::string_view haystack, std::string_view needle);
 // The system's case-blind comparison under the user's default locale.
-bool SameTextNoCase(std::string_view a, std::string_view b);
+bool SameTextNoCase(platform::Platform& system, std::string_view a, std::string_view b);
 
 // Every date passes through these three, several times: defined here, so
 // that they inline into the reading and its cursor stays in a register.

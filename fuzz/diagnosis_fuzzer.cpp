@@ -26,10 +26,11 @@ bool IsYearFirstPattern(const std::string& pattern) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FakeLocale locale;
   ParseLoadInput(data, size, locale);
-  const TRegionalRecords loaded = LoadRegionalRecords(locale);
+  const TRegionalRecords loaded = RecordsLoadedFrom(locale);
   const dfcheck::Diagnosis diagnosis = dfcheck::Diagnose(locale, loaded, false);
-  FuzzCheck(LoadRegionalRecords(locale) == loaded, "the diagnosis leaves the locale as it was");
-  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat(loaded).kind, "the outcome is the check's");
+  FuzzCheck(RecordsLoadedFrom(locale) == loaded, "the diagnosis leaves the locale as it was");
+  FuzzCheck(diagnosis.outcome.kind == CheckDateFormat(locale, loaded).kind,
+            "the outcome is the check's");
   if (diagnosis.outcome.kind == DialogKind::Error) {
     FuzzCheck(diagnosis.suggestion.has_value(), "an Error comes with a suggestion");
     FuzzCheck(diagnosis.suggestion->verified, "the suggestion loads as Information");
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const dfcheck::Diagnosis strict = dfcheck::Diagnose(locale, loaded, true);
-  FuzzCheck(LoadRegionalRecords(locale) == loaded,
+  FuzzCheck(RecordsLoadedFrom(locale) == loaded,
             "the strict diagnosis leaves the locale as it was");
   FuzzCheck(strict.outcome.kind == diagnosis.outcome.kind && strict.readsAs == diagnosis.readsAs,
             "strictness changes neither the outcome nor the day read");

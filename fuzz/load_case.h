@@ -5,7 +5,7 @@
 //   platform 2              GetVersionExA's platform id (2: the NT family)
 //   threadlocale 0404       GetThreadLocale, hex
 //   userlocale 0411         the thread's locale after SetThreadLocale(LOCALE_USER_DEFAULT)
-//   reload 1                run ReloadRegionalRecords instead of LoadRegionalRecords
+//   reload 1                run RecordsReloadedFrom instead of RecordsLoadedFrom
 //   acp 950                 GetACP
 //   item 1F yyyy/M/d        GetLocaleInfoA of item 0x1F; the text ends at a NUL
 //   codepage 950 81-FE      GetCPInfo: up to six (first-last) pairs, hex

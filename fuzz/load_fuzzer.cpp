@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeLocale locale;
   const LoadCase c = ParseLoadInput(data, size, locale);
 
-  const auto load = c.reload ? ReloadRegionalRecords : LoadRegionalRecords;
+  const auto load = c.reload ? RecordsReloadedFrom : RecordsLoadedFrom;
   const TRegionalRecords first = load(locale, TRegionalRecords{});
   CheckRecords(c, locale, locale.threadLocale, first);
   FuzzCheck(load(locale, first) == first, "a second load leaves the same records");

@@ -53,12 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   DateValue first = 0;
   DateValue second = 0;
-  const bool ok = TryTextToDateTime(records, readingCase.text, first);
-  FuzzCheck(TryTextToDateTime(records, readingCase.text, second) == ok, "the same answer twice");
+  const bool ok = TryTextToDateTime(year, records, readingCase.text, first);
+  FuzzCheck(TryTextToDateTime(year, records, readingCase.text, second) == ok,
+            "the same answer twice");
   if (!ok) {
     bool threw = false;
     try {
-      TextToDateTime(records, readingCase.text);
+      TextToDateTime(year, records, readingCase.text);
     } catch (const EConvertError& error) {
       threw = error.Message() == "'" + readingCase.text + "' is not a valid date and time";
     }
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FuzzCheck(Bits(first) == Bits(second), "the same value twice, bit for bit");
   CheckDateValue(first);
-  FuzzCheck(Bits(TextToDateTime(records, readingCase.text)) == Bits(first),
+  FuzzCheck(Bits(TextToDateTime(year, records, readingCase.text)) == Bits(first),
             "TextToDateTime returns what TryTextToDateTime gives");
   return 0;
 }

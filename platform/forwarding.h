@@ -2,9 +2,22 @@
 // and override only the calls they answer themselves.
 #pragma once
 
+#include <cstring>
+#include <string>
+
 #include "platform/platform.h"
 
 namespace platform {
+
+// A stand-in's GetLocaleInfoA answer for an item it holds as text: the text
+// and its NUL into buffer[0..size) and their count, or 0 and nothing
+// written where they do not fit.
+inline int AnswerLocaleText(const std::string& text, char* buffer, int size) {
+  const std::size_t needed = text.size() + 1;
+  if (size <= 0 || needed > static_cast<std::size_t>(size)) return 0;
+  std::memcpy(buffer, text.c_str(), needed);
+  return static_cast<int>(needed);
+}
 
 class Forwarding : public Platform {
  public:
@@ -39,18 +52,6 @@ class Forwarding : public Platform {
 
  private:
   Platform& base_;
-};
-
-// Installs platform for the lifetime of the scope, then puts back the one before.
-class ScopedInstall {
- public:
-  explicit ScopedInstall(Platform& platform) : previous_(Install(&platform)) {}
-  ~ScopedInstall() { Install(previous_); }
-  ScopedInstall(const ScopedInstall&) = delete;
-  ScopedInstall& operator=(const ScopedInstall&) = delete;
-
- private:
-  Platform* previous_;
 };
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 // make goes through Platform. The calls keep the shape of the Windows
 // functions they stand for, so the code that uses them reads like the
 // Windows code would. The Windows build answers with the real functions;
-// the native build with portable stand-ins; tests install a fake.
+// the native build with portable stand-ins; tests pass a fake. Every user
+// is handed the platform it is to ask, never finds one of its own.
 #pragma once
 
 #include <cstdint>
@@ -72,13 +73,8 @@ class Platform {
   virtual std::uint32_t PlatformId() = 0;
 };
 
-// The system's own implementation for this build.
+// The system's own implementation for this build: what a program hands
+// on from its entry.
 Platform& System();
-
-// The implementation in force: System() unless a test installed another.
-Platform& Current();
-
-// Installs platform (nullptr restores System()); returns the previous one.
-Platform* Install(Platform* platform);
 
 }  // namespace platform

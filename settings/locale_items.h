@@ -9,12 +9,15 @@
 
 #include "platform/platform.h"
 
-// Windows locale item numbers (LOCALE_*) of the settings that the reader uses.
+// Windows locale item numbers (LOCALE_*) of the settings that the reader
+// uses, and of the date order, which the reader does not use but dfcheck
+// keeps in step with the short date.
 namespace locale_item {
 inline constexpr std::uint32_t kDecimalSep = 0x0E;          // LOCALE_SDECIMAL
 inline constexpr std::uint32_t kDateSep = 0x1D;             // LOCALE_SDATE
 inline constexpr std::uint32_t kTimeSep = 0x1E;             // LOCALE_STIME
 inline constexpr std::uint32_t kShortDate = 0x1F;           // LOCALE_SSHORTDATE
+inline constexpr std::uint32_t kDateOrder = 0x21;           // LOCALE_IDATE
 inline constexpr std::uint32_t kHourLeadingZero = 0x25;     // LOCALE_ITLZERO
 inline constexpr std::uint32_t kClock = 0x23;               // LOCALE_ITIME, 0: 12-hour
 inline constexpr std::uint32_t kAmText = 0x28;              // LOCALE_S1159

@@ -54,12 +54,12 @@ TRegionalRecords loaded;
 
 }  // namespace
 
-TRegionalRecords LoadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
+TRegionalRecords RecordsLoadedFrom(platform::Platform& system, TRegionalRecords earlier) {
   LoadOver(system, system.PlatformId(), earlier);
   return earlier;
 }
 
-TRegionalRecords ReloadRegionalRecords(platform::Platform& system, TRegionalRecords earlier) {
+TRegionalRecords RecordsReloadedFrom(platform::Platform& system, TRegionalRecords earlier) {
   ReloadOver(system, earlier);
   return earlier;
 }
@@ -67,9 +67,8 @@ TRegionalRecords ReloadRegionalRecords(platform::Platform& system, TRegionalReco
 const TRegionalRecords& LoadedRecords() { return loaded; }
 
 // In place: the window program's reloads copy nothing.
-void LoadRegionalSettings() {
-  platform::Platform& system = platform::Current();
+void LoadRegionalSettings(platform::Platform& system) {
   LoadOver(system, system.PlatformId(), loaded);
 }
 
-void ReloadRegionalSettings() { ReloadOver(platform::Current(), loaded); }
+void ReloadRegionalSettings(platform::Platform& system) { ReloadOver(system, loaded); }

@@ -13,20 +13,22 @@
 inline constexpr std::string_view kFallbackShortDate = "m/d/yy";
 inline constexpr char kFallbackDateSep = '/';
 
+// Records as values, for a caller that keeps its own, as dfcheck does:
+
 // The records loaded from the thread's locale over earlier ones: every
 // field anew, the platform id included, except TwoDigitYearWindow, which no
 // load changes, and EraTable, which keeps the earlier eras unless the locale
 // has an era calendar to read.
-//   const TRegionalRecords records = LoadRegionalRecords(platform::System());
-TRegionalRecords LoadRegionalRecords(platform::Platform& system, TRegionalRecords earlier = {});
+//   const TRegionalRecords records = RecordsLoadedFrom(platform::System());
+TRegionalRecords RecordsLoadedFrom(platform::Platform& system, TRegionalRecords earlier = {});
 // Resets the thread's locale to the user's default, then loads over earlier,
 // keeping the platform id that earlier holds (asked only when it holds none).
-TRegionalRecords ReloadRegionalRecords(platform::Platform& system, TRegionalRecords earlier);
+TRegionalRecords RecordsReloadedFrom(platform::Platform& system, TRegionalRecords earlier);
 
 // The window program's one instance of the records, as the last of the two
 // calls below left it. Nothing else writes it.
 const TRegionalRecords& LoadedRecords();
-// Loads LoadedRecords() through the platform in force, platform::Current().
-void LoadRegionalSettings();
+// Loads LoadedRecords() through system, in place: the start-up's load.
+void LoadRegionalSettings(platform::Platform& system);
 // Reloads LoadedRecords() so: the settings-change step's load.
-void ReloadRegionalSettings();
+void ReloadRegionalSettings(platform::Platform& system);

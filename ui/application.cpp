@@ -27,8 +27,11 @@ bool IsKeyMessage(UINT message) { return message == WM_KEYDOWN || message == WM_
 
 }  // namespace
 
-TApplication::TApplication(const TScreen& screen)
-    : TWindow(static_cast<TWindowOwner&>(*this)), screen_(screen), icon_(LoadMainIcon()) {
+TApplication::TApplication(const TScreen& screen, std::function<void()> reload)
+    : TWindow(static_cast<TWindowOwner&>(*this)),
+      screen_(screen),
+      icon_(LoadMainIcon()),
+      reload_(std::move(reload)) {
   // Of no size, so that it shows nothing but the taskbar button once visible.
   const int x = screen.Width() / 2;
   const int y = screen.Height() / 2;
@@ -148,8 +151,7 @@ void TApplication::ReportException() noexcept {
 }
 
 LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if ((message == WM_WININICHANGE || message == taskbarCreated_) && ReloadOnSettingsChange &&
-      reload_) {
+  if ((message == WM_WININICHANGE || message == taskbarCreated_) && ReloadOnSettingsChange) {
     reload_();
   }
   switch (message) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
@@ -21,8 +22,9 @@
 class TApplication : public TWindowOwner, public TWindow {
  public:
   // Creates the window with the icon "MAINICON" (the system's application
-  // icon where there is none) and registers "TaskbarCreated".
-  explicit TApplication(const TScreen& screen);
+  // icon where there is none) and registers "TaskbarCreated". reload is the
+  // settings-change step's load.
+  TApplication(const TScreen& screen, std::function<void()> reload);
   ~TApplication() override;
 
   // The title in code page 950: the taskbar button and Alt+Tab show it.
@@ -30,12 +32,12 @@ class TApplication : public TWindowOwner, public TWindow {
 
   // While on, WM_WININICHANGE and "TaskbarCreated" call the reload first.
   bool ReloadOnSettingsChange = true;
-  void SetSettingsReload(std::function<void()> reload) { reload_ = std::move(reload); }
 
-  // Makes a form owned by the application; the first becomes the main form.
-  template <class Form>
-  void CreateForm(Form*& reference) {
-    auto form = std::make_unique<Form>(*this);
+  // Makes a form owned by the application, handed the arguments after its
+  // owner; the first becomes the main form.
+  template <class Form, class... Arguments>
+  void CreateForm(Form*& reference, Arguments&&... arguments) {
+    auto form = std::make_unique<Form>(*this, std::forward<Arguments>(arguments)...);
     reference = form.get();
     AddForm(std::move(form));
   }
@@ -75,7 +77,7 @@ class TApplication : public TWindowOwner, public TWindow {
   std::wstring title_;
   HICON icon_;
   UINT taskbarCreated_ = 0;
-  std::function<void()> reload_;
+  const std::function<void()> reload_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   bool mainFormShown_ = false;

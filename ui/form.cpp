@@ -48,8 +48,10 @@ void TForm::CreateWindowAndControls(std::string_view className) {
     right = std::max(right, control->Bounds().Right());
     bottom = std::max(bottom, control->Bounds().Bottom());
   }
-  scroller_.Attach(Handle());
-  scroller_.SetExtent(right, bottom);
+  scroller_.emplace(Handle(), right, bottom);
+  // Not from the scroller's constructor: a bar shown here comes back
+  // through a nested WM_SIZE, which must find the scroller made.
+  scroller_->Update();
 }
 
 void TForm::Show(int showCommand) {
@@ -129,9 +131,14 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0); return 0;
     case WM_SETFOCUS: FocusActiveControl(); return 0;
-    case WM_SIZE: scroller_.Update(); break;
-    case WM_HSCROLL: scroller_.OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
-    case WM_VSCROLL: scroller_.OnScroll(SB_VERT, LOWORD(wParam)); return 0;
+    case WM_SIZE:
+      if (scroller_) scroller_->Update();  // not yet at the window's first WM_SIZE
+      break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (!scroller_) break;
+      scroller_->OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+      return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_.MinimizeForm(*this)) return 0;
       break;

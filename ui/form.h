@@ -3,7 +3,7 @@
 // and event handlers are bound to the derived form's members by name,
 // through a small table the derived form gives:
 //
-//   TForm1::TForm1() {
+//   TForm1::TForm1(TWindowOwner& owner) : TForm(owner) {
 //     ReadDescription("TForm1", {{"Label1", Label1},
 //                                {"Button1Click", [this](TControl& s) { Button1Click(s); }}});
 //   }
@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,6 @@ class TForm : public TWindow {
   UniqueBrush brush_;
   std::vector<std::unique_ptr<TControl>> controls_;
   HWND focused_ = nullptr;
-  TScroller scroller_;
+  std::optional<TScroller> scroller_;  // once the window and its controls exist
   bool shown_ = false;
 };

@@ -8,13 +8,7 @@ constexpr int kScrollLine = 8;
 
 }  // namespace
 
-void TScroller::SetExtent(int width, int height) {
-  extent_ = {width, height};
-  Update();
-}
-
 void TScroller::Update() {
-  if (window_ == nullptr) return;  // the window's first WM_SIZE, while it is made
   SetExtentOf(SB_HORZ, static_cast<int>(extent_.cx));
   SetExtentOf(SB_VERT, static_cast<int>(extent_.cy));
 }

@@ -7,12 +7,11 @@
 
 class TScroller {
  public:
-  // window: the scrolled window, once it exists.
-  void Attach(HWND window) { window_ = window; }
+  // Scrolls window, which exists, over contents whose right and bottom
+  // edges are width and height.
+  TScroller(HWND window, int width, int height) : window_(window), extent_{width, height} {}
 
-  // The right and bottom edges of the contents; the bars follow them.
-  void SetExtent(int width, int height);
-  // WM_SIZE: the bars follow the client area.
+  // The bars follow the extent and the client area: once made, and on WM_SIZE.
   void Update();
   // WM_HSCROLL (SB_HORZ) or WM_VSCROLL (SB_VERT) with its request.
   void OnScroll(int bar, WORD request);
@@ -21,7 +20,7 @@ class TScroller {
   void SetExtentOf(int bar, int extent);
   void ScrollTo(int bar, int position);
 
-  HWND window_ = nullptr;
-  SIZE extent_{};
+  HWND window_;
+  SIZE extent_;
   POINT scrolled_{};
 };

@@ -17,16 +17,17 @@ namespace dfcheck {
 namespace {
 
 // The day that the check's text reads as under records.
-std::optional<CivilDate> DayRead(const TRegionalRecords& records) {
+std::optional<CivilDate> DayRead(platform::Platform& system, const TRegionalRecords& records) {
   DateValue value;
   CivilDate day;
-  if (!ReadCheckedText(records, value) || !CivilDateOf(value, day)) return std::nullopt;
+  if (!ReadCheckedText(system, records, value) || !CivilDateOf(value, day)) return std::nullopt;
   return day;
 }
 
 // The check's answer, or with strict the day it reads.
-bool PassesCheck(const TRegionalRecords& records, bool strict) {
-  return strict ? DayRead(records) == kCheckedTextDay : DayRead(records).has_value();
+bool PassesCheck(platform::Platform& system, const TRegionalRecords& records, bool strict) {
+  return strict ? DayRead(system, records) == kCheckedTextDay
+                : DayRead(system, records).has_value();
 }
 
 LocaleFormat ReadFormat(platform::Platform& system, const TRegionalRecords& records) {
@@ -70,7 +71,7 @@ bool PassesWith(const Loaded& loaded, const LocaleFormat& format, unsigned chang
         (changes & change::kCalendar) ? kCalendarGregorian : format.calendarType;
     trial.RegionalSettings.DatePattern = RewrittenUnder(loaded, calendar, pattern);
   }
-  return PassesCheck(trial, strict);
+  return PassesCheck(loaded.system, trial, strict);
 }
 
 // The values that make the changes. The separator comes from the pattern
@@ -93,14 +94,14 @@ bool PassesWhenLoaded(const Loaded& loaded, const Suggestion& suggestion, bool s
   }
   if (suggestion.calendarType)
     locale.Answer(locale_item::kCalendarType, std::to_string(*suggestion.calendarType));
-  return PassesCheck(LoadRegionalRecords(locale, loaded.records), strict);
+  return PassesCheck(locale, RecordsLoadedFrom(locale, loaded.records), strict);
 }
 
-bool SeparatorFellBack(const TRegionalRecords& records, const LocaleFormat& format) {
+bool SeparatorFellBack(const Loaded& loaded, const LocaleFormat& format) {
   if (format.dateSep.size() < 2 || format.readerSep != '/') return false;
-  TRegionalRecords trial = records;
+  TRegionalRecords trial = loaded.records;
   trial.RegionalSettings.DateSep = format.dateSep[0];
-  return !PassesCheck(trial, false);
+  return !PassesCheck(loaded.system, trial, false);
 }
 
 }  // namespace
@@ -118,11 +119,11 @@ Diagnosis Diagnose(platform::Platform& system, const TRegionalRecords& records, 
   const Loaded loaded{system, records};
   Diagnosis diagnosis;
   diagnosis.format = ReadFormat(system, records);
-  diagnosis.outcome = CheckDateFormat(records);
-  diagnosis.readsAs = DayRead(records);
+  diagnosis.outcome = CheckDateFormat(system, records);
+  diagnosis.readsAs = DayRead(system, records);
   diagnosis.strict = strict;
   if (diagnosis.outcome.kind == DialogKind::Information)
-    diagnosis.separatorFellBack = SeparatorFellBack(records, diagnosis.format);
+    diagnosis.separatorFellBack = SeparatorFellBack(loaded, diagnosis.format);
   if (Passes(diagnosis)) return diagnosis;
 
   // The smallest sets first: one change, then pairs, then all three.

@@ -62,8 +62,8 @@ bool ReadsAnotherDay(const Diagnosis& diagnosis);
 bool Passes(const Diagnosis& diagnosis);
 
 // Diagnoses the records that a load through system gave; every trial runs on
-// a copy of them. A suggestion is the smallest change that makes the check
-// pass, strictly where asked.
+// a copy of them, read through system. A suggestion is the smallest change
+// that makes the check pass, strictly where asked.
 Diagnosis Diagnose(platform::Platform& system, const TRegionalRecords& records, bool strict);
 
 }  // namespace dfcheck

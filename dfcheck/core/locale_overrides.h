@@ -1,6 +1,6 @@
-// The locale in force with some items answered otherwise: what a load would
-// see once the user's locale held those values. A value handed to the load;
-// it installs nothing.
+// A locale with some items answered otherwise: what a load would see once
+// the user's locale held those values. A value handed to the load; the
+// locale it wraps stays as it is.
 #pragma once
 
 #include <cstdint>

@@ -114,7 +114,7 @@ void Fix(const Arguments& arguments, platform::Platform& system, const TRegional
   action.writes = applied.writes;
   action.applied = true;
   action.announced = applied.announced;
-  const TRegionalRecords reloaded = ReloadRegionalRecords(system, records);
+  const TRegionalRecords reloaded = RecordsReloadedFrom(system, records);
   Report(arguments, action, Diagnose(system, reloaded, arguments.strict), host.locale, output);
 }
 
@@ -147,13 +147,13 @@ void UndoFix(const Arguments& arguments, platform::Platform& system,
   const std::uint32_t codePage = LocaleCodePage(directly, records.SystemLocale.LocaleId);
   for (const auto& [item, value] : undone.storedDirectly)
     directly.Answer(LocaleItem(item), host.locale.Encode(value, codePage));
-  const TRegionalRecords reloaded = ReloadRegionalRecords(directly, records);
+  const TRegionalRecords reloaded = RecordsReloadedFrom(directly, records);
   Report(arguments, action, Diagnose(directly, reloaded, arguments.strict), host.locale, output);
 }
 
 }  // namespace
 
-Output Run(const std::vector<std::string>& args, const Host& host) {
+Output Run(const std::vector<std::string>& args, const Host& host, platform::Platform& system) {
   Output output;
   std::string error;
   const std::optional<Arguments> arguments = ParseArguments(args, error);
@@ -190,8 +190,7 @@ Output Run(const std::vector<std::string>& args, const Host& host) {
       return output;
     }
   }
-  platform::Platform& system = platform::Current();
-  const TRegionalRecords records = LoadRegionalRecords(system);
+  const TRegionalRecords records = RecordsLoadedFrom(system);
   switch (arguments->action) {
     case Action::Fix:
     case Action::DryRun: Fix(*arguments, system, records, host, output); break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dfcheck/core/host.h"
+#include "platform/platform.h"
 
 namespace dfcheck {
 
@@ -24,8 +25,8 @@ struct Output {
   bool utf8 = false;  // --utf8: redirected output in UTF-8 whatever the console's code page
 };
 
-// Loads the regional settings as the window program does at start-up, then
-// acts on the arguments (after the program's name, UTF-8).
-Output Run(const std::vector<std::string>& args, const Host& host);
+// Loads the regional settings through system as the window program does at
+// start-up, then acts on the arguments (after the program's name, UTF-8).
+Output Run(const std::vector<std::string>& args, const Host& host, platform::Platform& system);
 
 }  // namespace dfcheck

@@ -21,7 +21,7 @@ std::uint32_t LocaleItem(UserItem item) {
     case UserItem::DateSep: return locale_item::kDateSep;
     case UserItem::DateOrder: break;
   }
-  return 0x21;  // LOCALE_IDATE, which the reader does not use
+  return locale_item::kDateOrder;
 }
 
 }  // namespace dfcheck

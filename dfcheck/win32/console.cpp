@@ -3,13 +3,33 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/text_convert.h"
 
 namespace dfcheck {
+namespace {
 
-void Write(Stream stream, std::string_view text, bool utf8) {
+constexpr std::size_t kConsoleChunk = 8192;  // characters a WriteConsoleW call is given
+
+// Hands text on to write, a chunk of at most maxChunk units at a time, until
+// all is written or a call fails or writes nothing.
+template <class Unit, class WriteChunk>
+void WriteInChunks(const std::basic_string<Unit>& text, std::size_t maxChunk,
+                   WriteChunk writeChunk) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(std::min(text.size() - done, maxChunk));
+    if (!writeChunk(text.data() + done, chunk, written) || written == 0) return;
+    done += written;
+  }
+}
+
+}  // namespace
+
+void WriteToConsole(Stream stream, std::string_view text, bool utf8) {
   if (text.empty()) return;
   const HANDLE handle = GetStdHandle(stream == Stream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
@@ -21,26 +41,17 @@ void Write(Stream stream, std::string_view text, bool utf8) {
   }
   DWORD mode = 0;
   if (GetConsoleMode(handle, &mode)) {
-    std::size_t done = 0;
-    while (done < wide.size()) {
-      DWORD written = 0;
-      const auto chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
-      if (!WriteConsoleW(handle, wide.data() + done, chunk, &written, nullptr) || written == 0)
-        return;
-      done += written;
-    }
+    WriteInChunks(wide, kConsoleChunk, [handle](const wchar_t* chunk, DWORD count, DWORD& written) {
+      return WriteConsoleW(handle, chunk, count, &written, nullptr) != FALSE;
+    });
     return;
   }
   UINT codePage = utf8 ? 0 : GetConsoleOutputCP();  // 0: no console attached
   if (codePage == 0) codePage = CP_UTF8;
-  const std::string bytes = CodePageFromWide(codePage, wide);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD written = 0;
-    const auto chunk = static_cast<DWORD>(bytes.size() - done);
-    if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr) || written == 0) return;
-    done += written;
-  }
+  WriteInChunks(CodePageFromWide(codePage, wide), std::numeric_limits<DWORD>::max(),
+                [handle](const char* chunk, DWORD count, DWORD& written) {
+                  return WriteFile(handle, chunk, count, &written, nullptr) != FALSE;
+                });
 }
 
 }  // namespace dfcheck

@@ -8,6 +8,7 @@
 #include "dfcheck/core/run.h"
 #include "dfcheck/win32/console.h"
 #include "dfcheck/win32/windows_host.h"
+#include "platform/platform.h"
 #include "platform/text_convert.h"
 
 int wmain(int argc, wchar_t** argv) {
@@ -15,12 +16,15 @@ int wmain(int argc, wchar_t** argv) {
   try {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(Utf8FromWide(argv[i]));
-    output = dfcheck::Run(args, dfcheck::SystemHost());
+    output = dfcheck::Run(args, dfcheck::SystemHost(), platform::System());
   } catch (const std::exception& failure) {  // out of memory, in practice
     output = {};
     output.err = std::string("dfcheck: ") + failure.what() + "\n";
+  } catch (...) {  // none of ours, but none may end dfcheck unreported
+    output = {};
+    output.err = "dfcheck: unknown exception\n";
   }
-  dfcheck::Write(dfcheck::Stream::Out, output.out, output.utf8);
-  dfcheck::Write(dfcheck::Stream::Err, output.err, output.utf8);
+  dfcheck::WriteToConsole(dfcheck::Stream::Out, output.out, output.utf8);
+  dfcheck::WriteToConsole(dfcheck::Stream::Err, output.err, output.utf8);
   return output.exitCode;
 }

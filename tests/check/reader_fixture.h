@@ -1,6 +1,6 @@
 // Settings for reader tests: a year-first pattern, "/" ":" "." as
 // separators, Chinese marks for before and after noon, no eras, no
-// double-byte rules, and the current year fixed at 2024.
+// double-byte rules, and a platform whose current year is fixed at 2024.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,12 +35,6 @@ class ReaderTest : public ::testing::Test {
     for (int b = 0x81; b <= 0xFE; ++b) records_.LeadByteSet.set(static_cast<std::size_t>(b));
   }
 
-  std::optional<DateValue> Read(const std::string& text) const {
-    DateValue value;
-    if (!TryTextToDateTime(records_, text, value)) return std::nullopt;
-    return value;
-  }
-
   TRegionalRecords records_;
-  FixedYear year_{2024};
+  FixedYear system_{2024};
 };

@@ -23,9 +23,9 @@ TEST(RegionalSettingsRecord, StartsWithValuesUnderWhichOnlyTimesRead) {
   EXPECT_TRUE(records.LeadByteSet.none());
 
   DateValue value;
-  EXPECT_FALSE(TryTextToDateTime(records, "2017/01/01", value));
-  EXPECT_EQ(CheckDateFormat(records).kind, DialogKind::Error);
-  ASSERT_TRUE(TryTextToDateTime(records, "10", value));
+  EXPECT_FALSE(TryTextToDateTime(year, records, "2017/01/01", value));
+  EXPECT_EQ(CheckDateFormat(year, records).kind, DialogKind::Error);
+  ASSERT_TRUE(TryTextToDateTime(year, records, "10", value));
   EXPECT_EQ(value, 10.0 / 24);
 }
 
@@ -41,10 +41,10 @@ TEST(RegionalSettingsRecord, FallBacksFormAUsableMonthFirstSet) {
   FixedYear year(2024);
 
   DateValue value;
-  ASSERT_TRUE(TryTextToDateTime(records, "1/2/2017", value));
+  ASSERT_TRUE(TryTextToDateTime(year, records, "1/2/2017", value));
   EXPECT_EQ(value, 42737);
-  EXPECT_FALSE(TryTextToDateTime(records, "2017/01/01", value));
-  ASSERT_TRUE(TryTextToDateTime(records, "1/2/17 3:15 pm", value));
+  EXPECT_FALSE(TryTextToDateTime(year, records, "2017/01/01", value));
+  ASSERT_TRUE(TryTextToDateTime(year, records, "1/2/17 3:15 pm", value));
   EXPECT_EQ(value, 42737 + 15.25 / 24);
 }
 

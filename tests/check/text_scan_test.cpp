@@ -69,24 +69,24 @@ TEST_F(TextScan, MatchCharSkipsSpacesSoASpaceNeverMatches) {
 
 TEST_F(TextScan, MatchTextIgnoresCaseAndFailsOnAnEmptyWord) {
   Cursor pos = 0;
-  EXPECT_TRUE(MatchText("  pm 1", pos, "PM"));
+  EXPECT_TRUE(MatchText(system_, "  pm 1", pos, "PM"));
   EXPECT_EQ(pos, 4u);
   pos = 0;
-  EXPECT_FALSE(MatchText("  p", pos, "PM"));  // the text ends first
+  EXPECT_FALSE(MatchText(system_, "  p", pos, "PM"));  // the text ends first
   EXPECT_EQ(pos, 2u);
   pos = 0;
-  EXPECT_FALSE(MatchText("  pm", pos, ""));
+  EXPECT_FALSE(MatchText(system_, "  pm", pos, ""));
   EXPECT_EQ(pos, 0u);  // nothing skipped
   pos = 0;
-  EXPECT_TRUE(MatchText(kPmText + "10", pos, kPmText));
+  EXPECT_TRUE(MatchText(system_, kPmText + "10", pos, kPmText));
   EXPECT_EQ(pos, kPmText.size());
 }
 
 TEST_F(TextScan, SameTextNoCaseTakesTwoEmptyTextsAsEqual) {
-  EXPECT_TRUE(SameTextNoCase("", ""));
-  EXPECT_TRUE(SameTextNoCase("aM", "Am"));
-  EXPECT_FALSE(SameTextNoCase("am", "a"));
-  EXPECT_FALSE(SameTextNoCase("", "a"));
+  EXPECT_TRUE(SameTextNoCase(system_, "", ""));
+  EXPECT_TRUE(SameTextNoCase(system_, "aM", "Am"));
+  EXPECT_FALSE(SameTextNoCase(system_, "am", "a"));
+  EXPECT_FALSE(SameTextNoCase(system_, "", "a"));
 }
 
 const std::string kDigitLikeSecondByte = "\xA4\x31";  // second byte is "1"
@@ -96,7 +96,7 @@ TEST_F(TextScan, SkipToDigitStepsOverDoubleByteCharactersWhole) {
   UseCodePage950();
   const std::string text = kDigitLikeSecondByte + "x7";
   Cursor pos = 0;
-  SkipToDigit(records_, text, pos);
+  SkipToDigit(system_, records_, text, pos);
   EXPECT_EQ(pos, 3u);
 }
 
@@ -108,16 +108,16 @@ TEST_F(TextScan, SkipToDigitPassesANulInTheLeadByteSet) {
       "a7",
       4);
   Cursor pos = 0;
-  SkipToDigit(records_, text, pos);
+  SkipToDigit(system_, records_, text, pos);
   EXPECT_EQ(pos, 3u);
 }
 
 TEST_F(TextScan, NextCharPosStepsByCharacter) {
   const std::string text = kDigitLikeSecondByte + "x";
-  EXPECT_EQ(NextCharPos(records_, text, 0), 1u);  // double-byte rules off
+  EXPECT_EQ(NextCharPos(system_, records_, text, 0), 1u);  // double-byte rules off
   UseCodePage950();
-  EXPECT_EQ(NextCharPos(records_, text, 0), 2u);
-  EXPECT_EQ(NextCharPos(records_, text, 2), 3u);
+  EXPECT_EQ(NextCharPos(system_, records_, text, 0), 2u);
+  EXPECT_EQ(NextCharPos(system_, records_, text, 2), 3u);
 }
 
 TEST_F(TextScan, FindAtCharBoundaryRejectsSecondBytes) {

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     FixedYear year(readingCase.year);
     DateValue value = 0;
     out << ++number;
-    if (TryTextToDateTime(readingCase.records, readingCase.text, value)) {
+    if (TryTextToDateTime(year, readingCase.records, readingCase.text, value)) {
       std::uint64_t bits;
       std::memcpy(&bits, &value, sizeof bits);
       out << " ok " << std::hex << std::setw(16) << std::setfill('0') << bits << std::dec;

@@ -106,7 +106,7 @@ TEST(Diagnosis, GivesTheReasonAndASuggestionThatLoadsAsInformation) {
       FakeLocale fake;
       const TRegionalRecords loaded = LoadUserLocale(fake, row.locale);
       const Diagnosis diagnosis = Diagnose(fake, loaded, false);
-      EXPECT_EQ(Describe(LoadRegionalRecords(fake)), Describe(loaded));
+      EXPECT_EQ(Describe(RecordsLoadedFrom(fake)), Describe(loaded));
       EXPECT_EQ(diagnosis.outcome.kind, row.outcome);
       EXPECT_EQ(diagnosis.reasons, row.reasons);
       EXPECT_EQ(diagnosis.separatorFellBack, row.separatorFellBack);
@@ -130,7 +130,7 @@ TEST(Diagnosis, GivesTheReasonAndASuggestionThatLoadsAsInformation) {
     if (suggestion->shortDate) fixed.shortDate = *suggestion->shortDate, fixed.dateSep = "/";
     if (suggestion->calendarType) fixed.calendarType = *suggestion->calendarType;
     FakeLocale fake;
-    EXPECT_EQ(CheckDateFormat(LoadUserLocale(fake, fixed)).kind, DialogKind::Information);
+    EXPECT_EQ(CheckDateFormat(fake, LoadUserLocale(fake, fixed)).kind, DialogKind::Information);
   }
 }
 

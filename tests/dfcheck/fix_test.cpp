@@ -36,14 +36,14 @@ class FixTest : public ::testing::Test {
   bool KilledIn(const std::vector<std::string>& args, int kill) {
     host_.NewProcess();
     host_.killAfterWrite = kill;
-    dfcheck::Run(args, host_);
+    dfcheck::Run(args, host_, fake_);
     const bool killed = host_.dropped > 0;
     host_.killAfterWrite = 0;
     return killed;
   }
   dfcheck::Output RunWith(const std::vector<std::string>& args) {
     host_.NewProcess();
-    const dfcheck::Output output = dfcheck::Run(args, host_);
+    const dfcheck::Output output = dfcheck::Run(args, host_, fake_);
     if (output.exitCode == dfcheck::kExitCannotRun) {
       EXPECT_EQ(output.out, "");
     }

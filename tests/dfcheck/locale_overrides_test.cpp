@@ -1,5 +1,5 @@
-// The overridden items answer through the load without being installed:
-// the locale in force, and every load through it, stays as it was.
+// The overridden items answer through the load: the locale they wrap, and
+// every load through it, stays as it was.
 #include "dfcheck/core/locale_overrides.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +20,13 @@ TEST(LocaleOverrides, AnswerTheirItemsAndPassTheRestOn) {
   overrides.Answer(locale_item::kShortDate, "yyyy-MM-dd");
   overrides.Answer(locale_item::kDateSep, "-");
 
-  const TRegionalRecords overridden = LoadRegionalRecords(overrides);
+  const TRegionalRecords overridden = RecordsLoadedFrom(overrides);
   EXPECT_EQ(overridden.RegionalSettings.DatePattern, "yyyy-MM-dd");
   EXPECT_EQ(overridden.RegionalSettings.DateSep, '-');
   EXPECT_EQ(LocaleText(overrides, 0x0409, locale_item::kAmText, "none"),
             LocaleText(fake, 0x0409, locale_item::kAmText, "none"));
 
-  const TRegionalRecords inForce = LoadRegionalRecords(platform::Current());
-  EXPECT_EQ(inForce.RegionalSettings.DatePattern, "M/d/yyyy");
-  EXPECT_EQ(inForce, LoadRegionalRecords(fake));
+  EXPECT_EQ(RecordsLoadedFrom(fake).RegionalSettings.DatePattern, "M/d/yyyy");
 }
 
 // As GetLocaleInfoA: the text and its NUL fit the buffer, or nothing is written.

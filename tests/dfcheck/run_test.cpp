@@ -35,7 +35,7 @@ class RunTest : public ::testing::Test {
     host_.Hold(locale.shortDate, locale.dateSep, order, std::to_string(locale.calendarType));
   }
   dfcheck::Output RunWith(const std::vector<std::string>& args) {
-    dfcheck::Output output = dfcheck::Run(args, host_);
+    dfcheck::Output output = dfcheck::Run(args, host_, fake_);
     EXPECT_TRUE(output.out.empty() || output.out.back() == '\n');
     if (output.exitCode == dfcheck::kExitCannotRun) {
       EXPECT_EQ(output.out, "");

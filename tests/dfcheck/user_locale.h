@@ -44,7 +44,7 @@ inline TRegionalRecords LoadUserLocale(FakeLocale& fake, const UserLocale& local
                    locale.eraNames);
   fake.SetCalendar(static_cast<std::uint32_t>(locale.optionalCalendar), kCalYearOffsetRange,
                    locale.eraOffsets);
-  return LoadRegionalRecords(fake);
+  return RecordsLoadedFrom(fake);
 }
 
 // The defaults of the real locales, as Wine 8 gives them.

@@ -136,6 +136,37 @@ quoted_in_readme() {  # quoted_in_readme FILE
     { echo "README.md does not quote $1"; return 1; }
 }
 
+# with_commas 165376: 165,376, as docs/performance.md writes a size.
+with_commas() { printf '%s\n' "$1" | sed -e ':a' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/' -e 'ta'; }
+
+bytes() { [ -f "$1" ] || { echo "no $1" >&2; return 1; }; wc -c <"$1" | tr -d ' '; }
+
+# docs/performance.md gives the sizes of the programs and floors as this
+# build makes them: each row that quotes one is found whole.
+sizes_quoted_as_built() {
+  doc=$source_dir/docs/performance.md
+  window=$(bytes "$build_root/windows/bench/minimal_window.exe") || return 1
+  console=$(bytes "$build_root/windows/bench/minimal_console.exe") || return 1
+  app=$(bytes "$build_root/windows/app/DateFormatCheck.exe") || return 1
+  rows="| DateFormatCheck.exe | $app bytes | minimal window $window bytes;"
+  for program in app/DateFormatCheck.exe dfcheck/dfcheck.exe; do
+    wide=$(bytes "$build_root/windows/$program") || return 1
+    narrow=$(bytes "$build_root/windows32/$program") || return 1
+    rows="$rows
+| $(basename "$program") | $(with_commas "$wide") | $(with_commas "$narrow") |"
+  done
+  rows="$rows
+| minimal window | $(with_commas "$window") | – |
+| minimal console | $(with_commas "$console") | – |"
+  missing=0
+  while IFS= read -r row; do
+    grep -qF -- "$row" "$doc" || { echo "docs/performance.md lacks: $row"; missing=1; }
+  done <<EOF_ROWS
+$rows
+EOF_ROWS
+  return "$missing"
+}
+
 script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF and no byte-order mark
   crlf_lines "$1" || return 1
   tr -d '\r' <"$1" | cmp - "$source_dir/deploy/scripts/$(basename "$1")"
@@ -248,6 +279,8 @@ check "a file naming a network library fails the network check" network_check_re
 check "a link map naming a runtime library with no notice fails the notices check" \
   notices_check_refuses_unknown "$(link_map win64 dfcheck.exe)" \
   "$work/win64/DateFormatCheck/THIRD-PARTY-NOTICES.txt"
+
+check "docs/performance.md quotes the programs' sizes as built" sizes_quoted_as_built
 
 . "$source_dir/tests/release/msi_checks.sh"
 . "$source_dir/tests/release/fleet_checks.sh"

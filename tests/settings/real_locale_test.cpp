@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/date_check.h"
+#include "platform/platform.h"
 #include "settings/regional_settings.h"
 #include "settings/settings_load.h"
 #include "tests/settings/lead_byte_runs.h"
@@ -93,11 +94,12 @@ TEST(RealLocale, LoadsTheRecordsOfTheUsersLocale) {
   ASSERT_NE(expected, nullptr) << "no records for locale " << user;
   SCOPED_TRACE(expected->name);
 
-  const std::pair<const char*, void (*)()> kLoads[] = {{"load", LoadRegionalSettings},
-                                                       {"reload", ReloadRegionalSettings}};
+  const std::pair<const char*, void (*)(platform::Platform&)> kLoads[] = {
+      {"load", LoadRegionalSettings}, {"reload", ReloadRegionalSettings}};
+  platform::Platform& system = platform::System();
   for (const auto& [name, load] : kLoads) {
     SCOPED_TRACE(name);
-    load();
+    load(system);
     const TRegionalRecords& records = LoadedRecords();
     EXPECT_EQ(records.PlatformId, 2u);
     EXPECT_EQ(records.SystemLocale.LocaleId, expected->locale);
@@ -118,7 +120,7 @@ TEST(RealLocale, LoadsTheRecordsOfTheUsersLocale) {
       EXPECT_EQ(records.RegionalSettings.EraTable[i].Name, expected->eras[i].Name);
       EXPECT_EQ(records.RegionalSettings.EraTable[i].YearOffset, expected->eras[i].YearOffset);
     }
-    EXPECT_EQ(CheckDateFormat().kind, expected->outcome);
+    EXPECT_EQ(CheckDateFormat(system).kind, expected->outcome);
   }
 }
 

@@ -10,7 +10,7 @@ using Load = SettingsTest;
 
 TEST_F(Load, CopiesTheLocalesSettings) {
   FillTaiwan(locale_);
-  const TRegionalRecords records = LoadRegionalRecords(locale_);
+  const TRegionalRecords records = RecordsLoadedFrom(locale_);
 
   EXPECT_EQ(records.SystemLocale.LocaleId, 0x0404u);
   EXPECT_EQ(records.SystemLocale.PrimaryLanguage, 4);
@@ -46,7 +46,7 @@ TEST_F(Load, TakesEveryFallBackWhenNothingIsAnsweredOrFits) {
             locale_item::kMarkPosition, locale_item::kCalendarType, locale_item::kOptionalCalendar})
         locale.Answer(item, *c.everyItem);
     }
-    const TRegionalRecords records = LoadRegionalRecords(locale);
+    const TRegionalRecords records = RecordsLoadedFrom(locale);
 
     EXPECT_EQ(records.RegionalSettings.DatePattern, "m/d/yy");
     EXPECT_EQ(records.RegionalSettings.DateSep, '/');
@@ -80,7 +80,7 @@ TEST_F(Load, BuildsTheTimePatternFromTheClockItems) {
     if (c.leadingZero) locale.Answer(locale_item::kHourLeadingZero, *c.leadingZero);
     if (c.clock) locale.Answer(locale_item::kClock, *c.clock);
     if (c.markPosition) locale.Answer(locale_item::kMarkPosition, *c.markPosition);
-    const TRegionalRecords records = LoadRegionalRecords(locale);
+    const TRegionalRecords records = RecordsLoadedFrom(locale);
     EXPECT_EQ(records.RegionalSettings.TimePattern, c.pattern);
   }
 }
@@ -88,7 +88,7 @@ TEST_F(Load, BuildsTheTimePatternFromTheClockItems) {
 TEST_F(Load, ThreadLocaleOfNoneLoadsAsEnglishWithoutEras) {
   FillTaiwan(locale_);
   locale_.threadLocale = 0;
-  const TRegionalRecords records = LoadRegionalRecords(locale_);
+  const TRegionalRecords records = RecordsLoadedFrom(locale_);
 
   EXPECT_EQ(records.SystemLocale.LocaleId, 0x0409u);
   EXPECT_EQ(records.SystemLocale.PrimaryLanguage, 9);
@@ -101,7 +101,7 @@ TEST_F(Load, ThreadLocaleOfNoneLoadsAsEnglishWithoutEras) {
 TEST_F(Load, ReadsTheErasOnlyForADoubleByteLocale) {
   FillTaiwan(locale_);
   locale_.SetCodePage(950, {});
-  const TRegionalRecords records = LoadRegionalRecords(locale_);
+  const TRegionalRecords records = RecordsLoadedFrom(locale_);
   EXPECT_FALSE(records.SystemLocale.DbcsEnabled);
   EXPECT_EQ(Eras(records.RegionalSettings.EraTable), std::vector<TEraEntry>(kEraTableSize));
 }
@@ -112,16 +112,16 @@ TEST_F(Load, EraCalendarTypeRewritesThePatternWithoutTheOptionalCalendar) {
   FillTaiwan(locale_);
   locale_.Answer(locale_item::kCalendarType, "4");
   locale_.Answer(locale_item::kOptionalCalendar, "1");
-  const TRegionalRecords records = LoadRegionalRecords(locale_);
+  const TRegionalRecords records = RecordsLoadedFrom(locale_);
   EXPECT_EQ(records.RegionalSettings.DatePattern, "eeee/M/d");
   EXPECT_EQ(Eras(records.RegionalSettings.EraTable), std::vector<TEraEntry>(kEraTableSize));
 }
 
 TEST_F(Load, TwoLoadsInARowLeaveTheSameRecords) {
   FillTaiwan(locale_);
-  const TRegionalRecords first = LoadRegionalRecords(locale_);
+  const TRegionalRecords first = RecordsLoadedFrom(locale_);
 
-  const TRegionalRecords second = LoadRegionalRecords(locale_, first);
+  const TRegionalRecords second = RecordsLoadedFrom(locale_, first);
 
   EXPECT_TRUE(second.RegionalSettings == first.RegionalSettings);
   EXPECT_TRUE(second.SystemLocale == first.SystemLocale);
@@ -131,11 +131,11 @@ TEST_F(Load, TwoLoadsInARowLeaveTheSameRecords) {
 TEST_F(Load, FirstLoadKeepsTheThreadsLocaleAndAReloadResetsIt) {
   FillTaiwan(locale_);
   locale_.threadLocale = 0x0411;
-  TRegionalRecords records = LoadRegionalRecords(locale_);
+  TRegionalRecords records = RecordsLoadedFrom(locale_);
   EXPECT_EQ(records.SystemLocale.LocaleId, 0x0411u);
   EXPECT_EQ(locale_.CallsTo("SetThreadLocale"), 0);
 
-  records = ReloadRegionalRecords(locale_, records);
+  records = RecordsReloadedFrom(locale_, records);
   EXPECT_EQ(records.SystemLocale.LocaleId, 0x0404u);
 }
 
@@ -145,32 +145,32 @@ TEST_F(Load, AsksThePlatformIdItselfAndAReloadKeepsIt) {
   FillTaiwan(locale_);
   locale_.platformId = 1;
   locale_.SetSystemMetric(platform::kSmDbcsEnabled, 0);
-  const TRegionalRecords other = LoadRegionalRecords(locale_);
+  const TRegionalRecords other = RecordsLoadedFrom(locale_);
   EXPECT_EQ(other.PlatformId, 1u);
   EXPECT_FALSE(other.SystemLocale.DbcsEnabled);  // by the metric, not by the code page
 
   locale_.platformId = platform::kPlatformWin32Nt;
   locale_.ResetCounts();
-  const TRegionalRecords reloaded = ReloadRegionalRecords(locale_, other);
+  const TRegionalRecords reloaded = RecordsReloadedFrom(locale_, other);
   EXPECT_EQ(locale_.CallsTo("GetVersionExA"), 0);
   EXPECT_EQ(reloaded.PlatformId, 1u);
   EXPECT_FALSE(reloaded.SystemLocale.DbcsEnabled);
 
-  const TRegionalRecords loaded = LoadRegionalRecords(locale_, other);
+  const TRegionalRecords loaded = RecordsLoadedFrom(locale_, other);
   EXPECT_EQ(locale_.CallsTo("GetVersionExA"), 1);
   EXPECT_EQ(loaded.PlatformId, platform::kPlatformWin32Nt);
   EXPECT_TRUE(loaded.SystemLocale.DbcsEnabled);
 
-  const TRegionalRecords firstReload = ReloadRegionalRecords(locale_, TRegionalRecords{});
+  const TRegionalRecords firstReload = RecordsReloadedFrom(locale_, TRegionalRecords{});
   EXPECT_EQ(locale_.CallsTo("GetVersionExA"), 2);
   EXPECT_TRUE(firstReload == loaded);
 }
 
 TEST_F(Load, ReloadIntoALocaleWithoutErasKeepsTheEarlierEras) {
   FillTaiwan(locale_);
-  TRegionalRecords records = LoadRegionalRecords(locale_);
+  TRegionalRecords records = RecordsLoadedFrom(locale_);
   FillEnglish(locale_);
-  records = ReloadRegionalRecords(locale_, records);
+  records = RecordsReloadedFrom(locale_, records);
 
   EXPECT_EQ(records.SystemLocale.LocaleId, 0x0409u);
   EXPECT_FALSE(records.SystemLocale.DbcsEnabled);
@@ -214,10 +214,10 @@ TEST_F(Load, ReloadMakesOnlyTheCallsTheUsedSettingsNeed) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     c.fill(locale_);
-    const TRegionalRecords started = LoadRegionalRecords(locale_);  // as at start-up
+    const TRegionalRecords started = RecordsLoadedFrom(locale_);  // as at start-up
     locale_.ResetCounts();
 
-    ReloadRegionalRecords(locale_, started);
+    RecordsReloadedFrom(locale_, started);
 
     std::vector<std::uint32_t> asked = locale_.ItemsAsked();
     std::vector<std::uint32_t> expected = c.items;
@@ -255,24 +255,24 @@ TEST_F(Load, GivesTheCheckTheOutcomeTheUserFormatCallsFor) {
     locale_.Answer(locale_item::kShortDate, c.shortDate);
     locale_.Answer(locale_item::kDateSep, c.dateSep);
     locale_.Answer(locale_item::kCalendarType, c.calendarType);
-    EXPECT_EQ(CheckDateFormat(LoadRegionalRecords(locale_)).kind, c.kind);
+    EXPECT_EQ(CheckDateFormat(locale_, RecordsLoadedFrom(locale_)).kind, c.kind);
   }
 }
 
 // The window program's loads write its one instance, which its check reads;
-// the instance is the load's value through the platform in force.
+// the instance is the load's value through the platform it is handed.
 TEST_F(Load, TheProgramsLoadsFillTheRecordsItsCheckReads) {
   FillEnglish(locale_);
   locale_.userDefaultLocale = 0x0404;
-  LoadRegionalSettings();
-  EXPECT_TRUE(LoadedRecords() == LoadRegionalRecords(locale_, LoadedRecords()));
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Error);
+  LoadRegionalSettings(locale_);
+  EXPECT_TRUE(LoadedRecords() == RecordsLoadedFrom(locale_, LoadedRecords()));
+  EXPECT_EQ(CheckDateFormat(locale_).kind, DialogKind::Error);
 
   FillTaiwan(locale_);
   locale_.threadLocale = 0x0409;
-  ReloadRegionalSettings();
+  ReloadRegionalSettings(locale_);
   EXPECT_EQ(LoadedRecords().SystemLocale.LocaleId, 0x0404u);
-  EXPECT_EQ(CheckDateFormat().kind, DialogKind::Information);
+  EXPECT_EQ(CheckDateFormat(locale_).kind, DialogKind::Information);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "check/date_check.h"
+#include "platform/platform.h"
 #include "settings/regional_settings.h"
 #include "settings/settings_load.h"
 
@@ -62,7 +63,8 @@ TEST(UserFormat, NextReloadTakesTheChangedFormat) {
       {"the Taiwan calendar", LOCALE_ICALENDARTYPE, L"4", true, "eeee/M/d", '/',
        DialogKind::Information},
   };
-  LoadRegionalSettings();
+  platform::Platform& system = platform::System();
+  LoadRegionalSettings(system);
   ASSERT_EQ(LoadedRecords().RegionalSettings.DatePattern, "yyyy/M/d")
       << "the prefix holds a changed format";
 
@@ -71,12 +73,12 @@ TEST(UserFormat, NextReloadTakesTheChangedFormat) {
     {
       const UserFormat format(c.item, c.value);
       EXPECT_EQ(format.Taken(), c.taken);
-      ReloadRegionalSettings();
+      ReloadRegionalSettings(system);
       EXPECT_EQ(LoadedRecords().RegionalSettings.DatePattern, c.datePattern);
       EXPECT_EQ(LoadedRecords().RegionalSettings.DateSep, c.dateSep);
-      EXPECT_EQ(CheckDateFormat().kind, c.outcome);
+      EXPECT_EQ(CheckDateFormat(system).kind, c.outcome);
     }
-    ReloadRegionalSettings();
+    ReloadRegionalSettings(system);
     EXPECT_EQ(LoadedRecords().RegionalSettings.DatePattern, "yyyy/M/d") << "not restored";
   }
 }

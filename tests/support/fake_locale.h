@@ -1,12 +1,11 @@
 // A locale that a test fills item by item, for unit tests of the settings
-// load. Installs itself for its lifetime. The date reader's calls go on to
-// the system, except the character length, which follows the fake's own
-// rule (2 bytes, 1 at the end of the text) so that tests run the same
-// natively and under Wine. Counts every national-language call.
+// load. The date reader's calls go on to the system, except the character
+// length, which follows the fake's own rule (2 bytes, 1 at the end of the
+// text) so that tests run the same natively and under Wine. Counts every
+// national-language call.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <numeric>
 #include <string>
@@ -83,12 +82,7 @@ class FakeLocale final : public ForwardingPlatform {
     Count("GetLocaleInfoA");
     itemsAsked_.push_back(item);
     const auto found = items_.find(item);
-    if (found == items_.end()) return 0;
-    const std::string& text = found->second;
-    const int needed = static_cast<int>(text.size()) + 1;
-    if (needed > size) return 0;
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return needed;
+    return found == items_.end() ? 0 : platform::AnswerLocaleText(found->second, buffer, size);
   }
   bool EnumCalendarInfoA(const std::function<bool(const char*)>& each, platform::LocaleId,
                          std::uint32_t calendar, std::uint32_t calType) override {

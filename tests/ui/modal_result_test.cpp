@@ -37,7 +37,7 @@ void PostKey(HWND window, WPARAM key) {
 
 TEST(MessageDialog, GivesOneForOkAndTwoForClosing) {
   TScreen screen;
-  TApplication application(screen);
+  TApplication application(screen, [] {});
   const struct {
     const char* how;
     std::function<void(HWND)> dismiss;
