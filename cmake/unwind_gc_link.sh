@@ -14,19 +14,24 @@
 # entries. The last link is the program. The 64-bit .xdata entries, which
 # name no function but the handlers that every kept entry needs, stay kept.
 #
+# A link map that the command asks for (-Wl,-Map=FILE) is the last link's.
+#
 # unwind_gc_link.sh COMPILER ARGUMENTS...   (the link command, with -o OUTPUT)
 set -eu
 export LC_ALL=C  # one order for sort and cmp
 
 output=
+map=
 previous=
 for argument in "$@"; do
   [ "$previous" = -o ] && output=$argument
+  case $argument in -Wl,-Map=*) map=${argument#-Wl,-Map=} ;; esac
   previous=$argument
 done
 [ -n "$output" ] || { echo "$0: no -o OUTPUT in the link command" >&2; exit 2; }
 
 work=$output.unwind-gc
+: "${map:=$work.map}"
 trap 'rm -f "$work".*' EXIT
 "$("$1" -print-prog-name=ld)" --verbose | sed '1,/^=====/d; /^=====/,$d' >"$work.default"
 
@@ -57,10 +62,10 @@ script() {
 rounds=0
 while :; do
   script "$work.used" >"$work.ld"
-  "$@" -Wl,-T,"$work.ld" -Wl,-Map,"$work.map" || { rm -f "$output"; exit 1; }
+  "$@" -Wl,-T,"$work.ld" -Wl,-Map,"$map" || { rm -f "$output"; exit 1; }
   # The functions linked, by the names of their sections.
   awk '/^Linker script and memory map/ { map = 1 }
-       map && sub(/^ \.text\$/, "") { sub(/[[ ].*/, ""); print }' "$work.map" |
+       map && sub(/^ \.text\$/, "") { sub(/[[ ].*/, ""); print }' "$map" |
     sort -u >"$work.linked"
   cmp -s "$work.linked" "$work.used" && break
   # A name that the script cannot take as it stands: keep every entry.

@@ -1,9 +1,22 @@
 # detect.ps1: passes on dfcheck's exit code, 0 compliant, 1 not (remediate.ps1 fixes it)
-$dfcheck = @(
-  "$env:ProgramW6432\DateFormatCheck\dfcheck.exe"          # the x64 package, from any PowerShell
-  "${env:ProgramFiles(x86)}\DateFormatCheck\dfcheck.exe"   # the x86 package on 64-bit Windows
-  "$env:ProgramFiles\DateFormatCheck\dfcheck.exe"          # the x86 package on 32-bit Windows
-) | Where-Object { Test-Path -LiteralPath $_ } | Select-Object -First 1
+# dfcheck.exe: in the folder that the package remembers (reg.exe reads either
+# registry view from any PowerShell), else in the folder its uninstall entry
+# names, else in Program Files
+$folders = @(
+  foreach ($view in 64, 32) {
+    reg.exe query HKLM\Software\DateFormatCheck /v InstallDir "/reg:$view" 2>$null |
+      ForEach-Object { if ($_ -match '\sREG_SZ\s+(.+)$') { $Matches[1] } }
+  }
+  Get-ItemProperty -ErrorAction SilentlyContinue -Path `
+    'HKLM:\Software\Microsoft\Windows\CurrentVersion\Uninstall\*',
+    'HKLM:\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\*' |
+    Where-Object { $_.DisplayName -eq 'DateFormatCheck' } | ForEach-Object { $_.InstallLocation }
+  foreach ($programs in $env:ProgramW6432, ${env:ProgramFiles(x86)}, $env:ProgramFiles) {
+    if ($programs) { "$programs\DateFormatCheck" }
+  }
+)
+$dfcheck = $folders | Where-Object { $_ } | ForEach-Object { Join-Path $_ 'dfcheck.exe' } |
+  Where-Object { Test-Path -LiteralPath $_ } | Select-Object -First 1
 if (-not $dfcheck) { "dfcheck.exe is not installed"; exit 2 }
 & $dfcheck
 exit $LASTEXITCODE

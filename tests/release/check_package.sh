@@ -1,11 +1,14 @@
 #!/bin/sh
 # Checks the release that ./package wrote into DIST from the build trees
 # under BUILD_ROOT: the files in each zip and their checksums, the programs'
-# imports, machine, oldest Windows and version resource, the texts' encoding,
-# the scripts as README.md quotes them, both programs running from the
-# unpacked folder in a fresh Wine prefix, the installers (msi_checks.sh), the
-# checksums beside the downloads, a second build giving the same bytes and a
-# signed build (signing_checks.sh). Ends with "N passed, N failed".
+# imports (no network library), machine, oldest Windows and version
+# resource, the texts' encoding, the notices of every runtime library the
+# link maps name (notices_checks.sh), the scripts as README.md quotes them,
+# both programs running from the unpacked folder in a fresh Wine prefix, the
+# installers (msi_checks.sh, then fleet_checks.sh: one processor's package
+# per machine, a remembered folder), the checksums beside the downloads, a
+# second build giving the same bytes, a signed build (signing_checks.sh) and
+# a package code for each payload. Ends with "N passed, N failed".
 #
 # check_package.sh BUILD_ROOT DIST
 set -eu
@@ -16,13 +19,17 @@ work=$build_root/package-check
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_root/windows/CMakeCache.txt")
 version_info=$build_root/windows/tests/release/version_info.exe
 programs="DateFormatCheck.exe dfcheck.exe"
+. "$source_dir/tests/release/notices_checks.sh"
 scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 logon.cmd"
-shipped="$programs README.txt LICENSE.txt $(printf 'scripts/%s ' $scripts)"
+shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt $(printf 'scripts/%s ' $scripts)"
 contents="${shipped}SHA256SUMS.txt"
-# Windows' own DLLs: a program that needs any other does not start on a bare Windows.
+# Windows' own DLLs: a program that needs any other does not start on a bare
+# Windows. None of them is a network library.
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ntdll.dll"
 system_dlls="$system_dlls ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll version.dll "
 
+# Debian's own Python, which has Debian's olefile.
+python=/usr/bin/python3
 # One locale for every Wine command of a prefix (see tests/wine).
 export LC_ALL=zh_TW.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 passed=0 failed=0
@@ -59,6 +66,27 @@ imports_windows_only() {  # imports_windows_only EXE MAGIC
       *" $dll "*) ;;
       *) echo "imports $dll"; return 1 ;;
     esac
+  done
+}
+
+# Libraries that reach a network. A program names each library it imports
+# or loads, in ASCII (the import table) or UTF-16 (LoadLibraryW): one that
+# names none of these sends nothing over a network.
+network_dlls="dnsapi httpapi iphlpapi mpr mswsock netapi32 rasapi32 urlmon webio websocket"
+network_dlls="$network_dlls winhttp wininet winsock ws2_32 wsock32"
+
+sends_nothing() {  # sends_nothing EXE: it names no network library
+  names=$(strings -a "$1"; strings -a -e l "$1")
+  for dll in $network_dlls; do
+    ! printf '%s\n' "$names" | grep -iw "$dll" || { echo "names $dll"; return 1; }
+  done
+}
+
+network_check_refuses() {  # a file naming ws2_32 in ASCII, and one naming WinHttp in UTF-16, fail it
+  printf 'MZ\0\0connect\0WS2_32.dll\0' >"$work/names-ws2_32"
+  printf 'WinHttp.dll' | iconv -t UTF-16LE >"$work/names-winhttp"
+  for file in "$work/names-ws2_32" "$work/names-winhttp"; do
+    ! sends_nothing "$file" >/dev/null || { echo "$file passed"; return 1; }
   done
 }
 
@@ -168,6 +196,19 @@ console_program_runs() {  # console_program_runs EXE, under the current prefix (
   [ "$(tr -d '\r' <"$out" | tail -n 1)" = 'Information: yyyy/mm/dd 可以操作（簡短日期 "yyyy/M/d"）' ]
 }
 
+readmes_name_the_codes() {  # readmes_name_the_codes README.txt, against the packages' tables
+  for processor in x64 x86; do
+    msi=$dist/DateFormatCheck-$version-$processor.msi
+    product=$(msi_property "$msi" ProductCode) upgrade=$(msi_property "$msi" UpgradeCode)
+    grep -qxF "| $processor | \`$product\` | \`$upgrade\` |" "$source_dir/README.md" ||
+      { echo "README.md's table does not give $processor $product $upgrade"; return 1; }
+    for line in "  $processor 套件  $product" "  $processor package  $product"; do
+      grep -qxF "$(printf '%s\r' "$line")" "$1" || { echo "README.txt lacks: $line"; return 1; }
+    done
+  done
+  grep -qF "product code ($version)" "$source_dir/README.md" || { echo "README.md: not $version's"; return 1; }
+}
+
 options_of() { grep -o -- '--[a-z][a-z0-9-]*' | sort -u | tr '\n' ' '; }
 
 readme_names_dfchecks_options() {  # readme_names_dfchecks_options FOLDER, under the current prefix
@@ -202,9 +243,15 @@ for arch in win64 win32; do
     check "$arch: scripts/$script is deploy/scripts/$script with CR LF" \
       script_as_shipped "$folder/scripts/$script"
   done
+  check "$arch: THIRD-PARTY-NOTICES.txt is UTF-8 with CR LF and holds each runtime part's licence" \
+    notices_hold_the_licences "$folder/THIRD-PARTY-NOTICES.txt"
   for program in $programs; do
     check "$arch: $program is $magic and imports only Windows' own DLLs" \
       imports_windows_only "$folder/$program" "$magic"
+    check "$arch: $program neither imports nor loads a network library" \
+      sends_nothing "$folder/$program"
+    check "$arch: every runtime library in $program's link map has its notice" \
+      notices_cover "$(link_map "$arch" "$program")" "$folder/THIRD-PARTY-NOTICES.txt"
     check "$arch: $program's PE header asks for Windows 7 SP1 (6.1)" \
       needs_windows_7_sp1 "$folder/$program"
   done
@@ -228,11 +275,19 @@ for script in $scripts; do
   check "README.md quotes deploy/scripts/$script as it is" \
     quoted_in_readme "$source_dir/deploy/scripts/$script"
 done
+check "a file naming a network library fails the network check" network_check_refuses
+check "a link map naming a runtime library with no notice fails the notices check" \
+  notices_check_refuses_unknown "$(link_map win64 dfcheck.exe)" \
+  "$work/win64/DateFormatCheck/THIRD-PARTY-NOTICES.txt"
 
 check "docs/performance.md quotes the programs' sizes as built" sizes_quoted_as_built
 
 . "$source_dir/tests/release/msi_checks.sh"
+. "$source_dir/tests/release/fleet_checks.sh"
 check_installers
+
+check "README.md and README.txt name each package's product code and upgrade code" \
+  readmes_name_the_codes "$work/win64/DateFormatCheck/README.txt"
 
 released=""
 for name in win64.zip x64.msi win32.zip x86.msi; do
@@ -251,6 +306,7 @@ done
 
 . "$source_dir/tests/release/signing_checks.sh"
 check_signed_build
+check_package_codes
 
 echo "package: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] || exit 1

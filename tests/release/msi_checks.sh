@@ -1,15 +1,23 @@
 # The installers' checks, sourced by check_package.sh, which defines check,
 # the programs' checks, $work, $dist, $version and $source_dir.
 #
-# Both installers go through one 64-bit prefix in turn, as on a 64-bit
-# Windows: a silent install, what it put where, both programs and the
-# scripts run from the install folder, an upgrade to a later version built
-# from the same files, the older version refused, and a silent removal that
-# leaves nothing behind; a user's data compared before and after each.
+# Each package's tables: the properties, the summary as Windows Installer
+# reads it, and the validation rules (ice_rules.py), which must also fail on
+# a package with one rule broken on purpose. Both installers go through one
+# 64-bit prefix in turn, as on a 64-bit Windows: a silent install, what it
+# put where, both programs and the scripts run from the install folder, an
+# upgrade to a later version built from the same files, the older version
+# refused, and a silent removal that leaves nothing behind; a user's data
+# compared before and after each. Then fleet_checks.sh's checks, in the same
+# prefix.
 
 msi_files=$shipped
 msi_files_sorted=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+remembered_key='HKLM\Software\DateFormatCheck'
+# The support and information links that the later version's package is built with.
+help_url=https://example.com/dateformatcheck/help
+about_url=https://example.com/dateformatcheck/
 
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }  # a Unix path as Wine's Z: drive shows it
 
@@ -17,21 +25,59 @@ msi_property() {  # msi_property MSI NAME: one value of its Property table
   msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name { print $2 }'
 }
 
-tables_say() {  # tables_say MSI PROCESSOR UPGRADE_CODE
+tables_say() {  # tables_say MSI UPGRADE_CODE
+  # The release is built without support links, so the entry has none.
   for pair in "ProductVersion=$version" "Manufacturer=雲杉工坊" "ALLUSERS=1" \
-              "UpgradeCode={$3}" "ARPNOMODIFY=1" "ARPNOREPAIR=1"; do
+              "UpgradeCode={$2}" "ARPNOMODIFY=1" "ARPNOREPAIR=1" "ARPHELPLINK=" "ARPURLINFOABOUT="; do
     value=$(msi_property "$1" "${pair%%=*}")
     [ "$value" = "${pair#*=}" ] || { echo "${pair%%=*} is '$value', not '${pair#*=}'"; return 1; }
   done
+  # The one feature cannot be left out (msidbFeatureAttributesUIDisallowAbsent).
+  msiinfo export "$1" Feature | tr -d '\r' | grep -q "^Complete$(printf '\t').*$(printf '\t')16$" ||
+    { msiinfo export "$1" Feature; return 1; }
   msiinfo export "$1" LaunchCondition | tr -d '\r' | grep -q \
     "^NOT WIX_DOWNGRADE_DETECTED$(printf '\t').*A newer version of DateFormatCheck is installed" ||
     { msiinfo export "$1" LaunchCondition; return 1; }
-  template=$(msiinfo suminfo "$1" | sed -n 's/^Template: //p')
-  [ "$template" = "$2;1028" ] || { echo "summary template: $template"; return 1; }
   shortcut='StartMenu\tProgramMenuFolder\t檢測日期格式\tWindowProgram\t[#DateFormatCheck.exe]'
   msiinfo export "$1" Shortcut | tr -d '\r' |
     grep -qxF "$(printf "$shortcut"'\t\t\t\t\t\t\tINSTALLDIR\t\t\t\t')" ||
     { msiinfo export "$1" Shortcut; return 1; }
+}
+
+summary_reads_back() {  # summary_reads_back MSI PROCESSOR: as Windows Installer reads it
+  summary=$(wine "$build_root/windows/tests/release/summary_info.exe" "$(windows_path "$1")" |
+            iconv -f UTF-16LE -t UTF-8 | tr -d '\r') || return 1
+  printf '%s\n' "$summary"
+  for line in "Codepage=950" "Author=雲杉工坊" "Subject=DateFormatCheck $version" \
+              "Template=$2;1028"; do
+    printf '%s\n' "$summary" | grep -qxF "$line" || { echo "missing: $line"; return 1; }
+  done
+}
+
+ice_rules() { "$python" "$source_dir/tests/release/ice_rules.py" "$@"; }
+
+# Each rule broken once on a copy of a package, by SQL, with the fault that
+# the rules must name.
+ice_breaks() {
+  cat <<'EOF'
+UPDATE File SET Version = '' WHERE File = 'dfcheck.exe'|program dfcheck.exe has no file version
+INSERT INTO MsiFileHash (File_, Options, HashPart1, HashPart2, HashPart3, HashPart4) VALUES ('dfcheck.exe', 0, 1, 2, 3, 4)|versioned file dfcheck.exe has a hash in MsiFileHash
+UPDATE Component SET KeyPath = 'README.txt' WHERE Component = 'ConsoleProgram'|component ConsoleProgram's key path README.txt is not a file of its own
+UPDATE Component SET ComponentId = '{00000000-0000-0000-0000-000000000001}' WHERE Component = 'Readme' OR Component = 'License'|components Readme and License share the code {00000000-0000-0000-0000-000000000001}
+UPDATE Component SET ComponentId = '{0d3c4e40-6bc1-5ada-ab15-7448097a7d49}' WHERE Component = 'Readme'|Component.ComponentId of 'Readme': '{0d3c4e40-6bc1-5ada-ab15-7448097a7d49}' is not a valid Guid
+UPDATE Shortcut SET Directory_ = 'NoSuchFolder' WHERE Shortcut = 'StartMenu'|Shortcut.Directory_ of 'StartMenu': 'NoSuchFolder' is no key of Directory
+DELETE FROM _Validation WHERE `Table` = 'File' AND `Column` = 'Version'|File.Version: not in _Validation
+EOF
+}
+
+rules_catch_each_break() {  # rules_catch_each_break MSI
+  broken=$work/msi/broken.msi
+  ice_breaks | while IFS='|' read -r query fault; do
+    cp "$1" "$broken"
+    msibuild "$broken" -q "$query" || { echo "could not apply: $query"; exit 1; }
+    found=$(ice_rules "$broken") && { echo "passed with: $query"; exit 1; }
+    printf '%s\n' "$found" | grep -qxF "$fault" || { echo "$query: $found"; exit 1; }
+  done
 }
 
 holds_exactly() {  # holds_exactly MSI: the files it installs, by path
@@ -69,8 +115,8 @@ msiexec_quiet() {  # msiexec_quiet ARGUMENTS...: its exit code, its log on failu
   wine msiexec "$@" /qn /l*v "$(windows_path "$work/msi/msiexec.log")"
 }
 
-installs_silently() {  # installs_silently MSI
-  msiexec_quiet /i "$(windows_path "$1")" ||
+installs_silently() {  # installs_silently MSI [PROPERTY=VALUE]
+  msiexec_quiet /i "$(windows_path "$1")" ${2:+"$2"} ||
     { echo "exit code $?"; iconv -f CP950 -t UTF-8 "$work/msi/msiexec.log" | tail -20; return 1; }
 }
 
@@ -123,12 +169,18 @@ entries_of_ours() {
   done
 }
 
-entry_says() {  # entry_says PRODUCT_CODE VERSION
+# entry_says PRODUCT_CODE VERSION FOLDER [HELP_URL ABOUT_URL]: the one entry
+# of ours, naming FOLDER (a Windows path) as InstallLocation. Wine writes a
+# support link the package has not as an empty value.
+entry_says() {
   entries=$(entries_of_ours)
   [ "${entries#* }" = "$1" ] || { echo "entries: $entries"; return 1; }
   export_key "$uninstall_key\\$1" "$work/msi/entry" "${entries% *}"
+  location=$(printf '%s\\' "$3" | sed 's/\\/\\\\/g')
   for line in '"DisplayName"="DateFormatCheck"' "\"DisplayVersion\"=\"$2\"" \
-              '"Publisher"="雲杉工坊"' '"NoModify"=dword:00000001' '"NoRepair"=dword:00000001'; do
+              '"Publisher"="雲杉工坊"' '"NoModify"=dword:00000001' '"NoRepair"=dword:00000001' \
+              "\"InstallLocation\"=\"$location\"" "\"HelpLink\"=\"${4:-}\"" \
+              "\"URLInfoAbout\"=\"${5:-}\""; do
     grep -qxF "$line" "$work/msi/entry" ||
       { cat "$work/msi/entry"; echo "missing: $line"; return 1; }
   done
@@ -179,21 +231,26 @@ rolls_back() {  # rolls_back MSI PRODUCT_CODE FOLDER: a failed install leaves no
 
 next_patch() { printf '%s\n' "$1" | awk -F . '{ print $1 "." $2 "." $3 + 1 }'; }
 
-# build_next_version FILES_DIR OUT: the same files as a later version's
-# package, its README saying so, built as ./package builds the release.
-build_next_version() {
-  files=$work/msi/next-files
+# build_version FILES_DIR VERSION OUT: the same files as another version's
+# package of this processor, its README saying so, built as ./package builds
+# the release, with support links. Its files are in version_files VERSION.
+version_files() { echo "$work/msi/files-$processor-$1"; }
+build_version() {
+  files=$(version_files "$2")
   rm -rf "$files"
   cp -R "$1" "$files"
   rm -f "$files/SHA256SUMS.txt"
-  sed -i "s/^\(.*\)DateFormatCheck $version /\1DateFormatCheck $next /" "$files/README.txt"
-  "$source_dir/packaging/build-msi.sh" "$files" "$processor" "$next" "$2"
+  sed -i "s/^\(.*\)DateFormatCheck $version /\1DateFormatCheck $2 /" "$files/README.txt"
+  HELP_URL=$help_url ABOUT_URL=$about_url \
+    "$source_dir/packaging/build-msi.sh" "$files" "$processor" "$2" "$3"
 }
 
-upgrades_in_place() {  # upgrades_in_place NEXT_MSI FOLDER
-  installs_silently "$1" || return 1
-  grep -q "^DateFormatCheck $next " "$2/README.txt" || { echo "README.txt not $next's"; return 1; }
-  folder_holds "$2" "$work/msi/next-files"
+# upgrades_in_place MSI VERSION FOLDER [INSTALL_ARGUMENT]: that version's
+# package installs over the one in FOLDER and puts its files there
+upgrades_in_place() {
+  installs_silently "$1" ${4:+"$4"} || return 1
+  grep -q "^DateFormatCheck $2 " "$3/README.txt" || { echo "README.txt not $2's"; return 1; }
+  folder_holds "$3" "$(version_files "$2")"
 }
 
 # Wine passes a Windows exit code on as a Unix one: its low 8 bits.
@@ -214,15 +271,22 @@ removes_everything() {  # removes_everything PRODUCT_CODE FOLDER
   nothing_left "$@"
 }
 
-nothing_left() {  # nothing_left PRODUCT_CODE FOLDER: no file, shortcut, entry or product key
+# nothing_left PRODUCT_CODE FOLDER: no file, shortcut, entry, remembered
+# folder or product key
+nothing_left() {
   [ ! -e "$2" ] || { find "$2"; return 1; }
   [ -z "$(shortcuts)" ] || { echo "left: $(shortcuts)"; return 1; }
   [ -z "$(entries_of_ours)" ] || { echo "entries left: $(entries_of_ours)"; return 1; }
+  for view in 64 32; do
+    export_key "$remembered_key" "$work/msi/remembered" "$view"
+    [ ! -s "$work/msi/remembered" ] || { cat "$work/msi/remembered"; return 1; }
+  done
   export_key "HKLM\\Software\\Classes\\Installer\\Products\\$(squished "$1")" "$work/msi/product"
   [ ! -s "$work/msi/product" ] || { cat "$work/msi/product"; return 1; }
 }
 
-check_installer() {  # check_installer PROCESSOR UPGRADE_CODE PROGRAM_FILES ZIP_FOLDER
+# check_installer PROCESSOR UPGRADE_CODE PROGRAM_FILES ZIP_FOLDER OTHER_MSI
+check_installer() {
   processor=$1
   msi=$dist/DateFormatCheck-$version-$processor.msi
   folder="$prefix/drive_c/$3/DateFormatCheck"
@@ -230,9 +294,15 @@ check_installer() {  # check_installer PROCESSOR UPGRADE_CODE PROGRAM_FILES ZIP_
   next=$(next_patch "$version")
   check "$processor: $(basename "$msi") exists" test -f "$msi"
   [ -f "$msi" ] || return 0
+  # Windows Installer's name of the processor
+  platform=$(case $processor in x64) echo x64 ;; *) echo Intel ;; esac)
   check "$processor: the MSI's tables: version, publisher, per machine, upgrade code" \
-    tables_say "$msi" "$(case $processor in x64) echo x64 ;; *) echo Intel ;; esac)" "$2"
+    tables_say "$msi" "$2"
   check "$processor: the MSI holds exactly the files" holds_exactly "$msi"
+  check "$processor: the summary reads back, author 雲杉工坊, through MsiSummaryInfoGetPropertyW" \
+    summary_reads_back "$msi" "$platform"
+  check "$processor: the tables pass the validation rules; no component of the other package's" \
+    ice_rules "$msi" --no-components-of "$5"
   product_code=$(msi_property "$msi" ProductCode)
 
   save_user_data before
@@ -253,8 +323,8 @@ check_installer() {  # check_installer PROCESSOR UPGRADE_CODE PROGRAM_FILES ZIP_
     folder_holds "$folder" "$4"
   check "$processor: one Start-menu shortcut, 檢測日期格式, to the program" \
     shortcut_starts "$windows_folder"
-  check "$processor: the uninstall entry: product, version, publisher, no Modify or Repair" \
-    entry_says "$product_code" "$version"
+  check "$processor: the uninstall entry: product, version, publisher, folder, no Modify or Repair" \
+    entry_says "$product_code" "$version" "$windows_folder"
   check "$processor: DateFormatCheck.exe runs from the install folder" \
     window_program_runs "$folder" "$prefix" "$work/msi/screenshots-$processor"
   check "$processor: dfcheck.exe runs from the install folder" \
@@ -263,11 +333,15 @@ check_installer() {  # check_installer PROCESSOR UPGRADE_CODE PROGRAM_FILES ZIP_
     scripts_fix_the_format "$folder"
 
   next_msi=$work/msi/DateFormatCheck-$next-$processor.msi
-  build_next_version "$4" "$next_msi"
+  build_version "$4" "$next" "$next_msi"
   next_code=$(msi_property "$next_msi" ProductCode)
+  check "$processor: $next's tables pass the validation rules, each component's code kept" \
+    ice_rules "$next_msi" --same-components-as "$msi"
   save_user_data scripted
-  check "$processor: $next upgrades $version in place" upgrades_in_place "$next_msi" "$folder"
-  check "$processor: after the upgrade, one entry: $next's" entry_says "$next_code" "$next"
+  check "$processor: $next upgrades $version in place" \
+    upgrades_in_place "$next_msi" "$next" "$folder"
+  check "$processor: after the upgrade, one entry: $next's, with its support links" \
+    entry_says "$next_code" "$next" "$windows_folder" "$help_url" "$about_url"
   check "$processor: $version over $next is refused" refuses_older "$msi" "$next_code"
   check "$processor: msiexec /x /qn removes every file, folder, shortcut and entry" \
     removes_everything "$next_code" "$folder"
@@ -298,9 +372,12 @@ check_installers() {
   "$source_dir/scripts/desktop-prefix.sh" "$prefix" >/dev/null
   export WINEPREFIX="$prefix"
   check_installer x64 E67260D0-5B98-4AA5-97C3-4E9AD804DF0A "Program Files" \
-    "$work/win64/DateFormatCheck"
+    "$work/win64/DateFormatCheck" "$dist/DateFormatCheck-$version-x86.msi"
   check_installer x86 2FDF97C6-1194-439F-B4CE-40E71B2B926F "Program Files (x86)" \
-    "$work/win32/DateFormatCheck"
+    "$work/win32/DateFormatCheck" "$dist/DateFormatCheck-$version-x64.msi"
+  check "the validation rules fail on a package with any one of them broken" \
+    rules_catch_each_break "$dist/DateFormatCheck-$version-x64.msi"
+  check_fleet
   timeout 20 wineserver -k 2>/dev/null || true
   unset WINEPREFIX
   check "x64: the x64 MSI is refused on 32-bit Windows" refused_by_32_bit_windows

@@ -3,7 +3,8 @@
 # $build_root, $version and $source_dir.
 #
 # ./package signs with a throwaway self-signed code-signing certificate made
-# here, in a folder under the check's own that only this user can read.
+# here, in a folder under the check's own that only this user can read; the
+# signed packages ($signed) stay there for check_package_codes.
 
 signature_verifies() {  # signature_verifies FILE CERTIFICATE
   osslsigncode verify -CAfile "$2" -in "$1" >"$signing/verify-output" 2>&1 ||
@@ -66,5 +67,4 @@ check_signed_build() {
       signed_package_installs "$signed/DateFormatCheck-$version-$processor.msi"
   done
   WINEPREFIX=$work/msi/prefix timeout 20 wineserver -k 2>/dev/null || true
-  rm -rf "$signing"
 }

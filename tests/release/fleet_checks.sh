@@ -1,0 +1,178 @@
+# The checks of what a fleet's administrator relies on, sourced by
+# check_package.sh; check_fleet runs in the installers' prefix, after
+# msi_checks.sh's checks of each package, and check_package_codes after the
+# signed build.
+#
+# - One processor's package per machine: the x64 package removes the x86 one
+#   in its own install, so the shortcut starts the x64 program; the x86
+#   package refuses to install beside the x64 one and leaves it as it was.
+# - A folder given at the first install is the next version's too, the
+#   uninstall entry names it, and the scripts find dfcheck.exe there from any
+#   folder; a folder given again on the command line wins.
+# - Two packages that install different files never share a package code:
+#   Windows Installer would take the second for the first and change nothing.
+
+x64_folder='C:\Program Files\DateFormatCheck'
+custom_folder='C:\Tools\DFC'
+moved_folder='C:\Tools\Moved'
+unix_folder() { printf '%s/drive_c/%s' "$prefix" "$(printf '%s' "${1#C:\\}" | tr '\\' /)"; }
+
+x86_removed() {  # x86_removed X64_CODE: one entry, the x64 package's, and no x86 file left
+  [ ! -e "$(unix_folder 'C:\Program Files (x86)\DateFormatCheck')" ] ||
+    { echo "the x86 package's files are left"; return 1; }
+  entry_says "$1" "$version" "$x64_folder"
+}
+
+refused_beside_x64() {  # refused_beside_x64 X86_MSI X64_CODE
+  status=0
+  msiexec_quiet /i "$(windows_path "$1")" || status=$?
+  [ "$status" -eq "$(exit_code 1603)" ] || { echo "exit code $status"; return 1; }
+  # Wine's log leaves out the error's text; the property that holds it is there.
+  log=$(iconv -f CP950 -t UTF-8 "$work/msi/msiexec.log")
+  printf '%s\n' "$log" | grep -qF "X64_PACKAGE_FOUND = $2" || { echo "the x64 package not found"; return 1; }
+  reason="The x64 package of DateFormatCheck is installed on this machine;"
+  reason="$reason the x86 package does not install beside it."
+  printf '%s\n' "$log" | grep -q "^Property(S): REFUSAL = .*$reason" || { echo "no reason in the log"; return 1; }
+}
+
+x64_unchanged() {  # x64_unchanged X64_CODE ZIP_FOLDER
+  folder_holds "$(unix_folder "$x64_folder")" "$2" || return 1
+  shortcut_starts "$x64_folder" || return 1
+  x86_removed "$1"
+}
+
+# scripts_find_it_from_elsewhere EXPECTED...: the batch scripts of the zip,
+# copied into a folder with no dfcheck.exe above, exit as EXPECTED says
+# (detect:1 remediate:0 detect:0, or detect:2 where nothing is installed)
+scripts_find_it_from_elsewhere() {
+  elsewhere=$work/msi/elsewhere
+  rm -rf "$elsewhere"
+  mkdir -p "$elsewhere/scripts"
+  cp "$work/win64/DateFormatCheck/scripts/"*.cmd "$elsewhere/scripts/"
+  wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/dev/null
+  for step in "$@"; do
+    status=0
+    (cd "$elsewhere/scripts" && wine cmd /c "${step%:*}.cmd") >"$work/msi/script-output" 2>&1 ||
+      status=$?
+    [ "$status" -eq "${step#*:}" ] ||
+      { cat "$work/msi/script-output"; echo "${step%:*}.cmd: exit code $status"; return 1; }
+  done
+}
+
+remembers() {  # remembers FOLDER [32|64]: HKLM\Software\DateFormatCheck names FOLDER
+  export_key "$remembered_key" "$work/msi/remembered" "${2:-64}"
+  expected="\"InstallDir\"=\"$(printf '%s\\' "$1" | sed 's/\\/\\\\/g')\""
+  grep -qxF "$expected" "$work/msi/remembered" || { cat "$work/msi/remembered"; return 1; }
+}
+
+installs_in_turn() {  # installs_in_turn MSI...: each installed silently, in turn
+  for package in "$@"; do
+    installs_silently "$package" || return 1
+  done
+}
+
+# installed_in FOLDER CODE VERSION FILES_DIR [HELP_URL ABOUT_URL]: that
+# version's files in FOLDER (a Windows path) and none in Program Files, the
+# folder remembered and named by the one entry as InstallLocation
+installed_in() {
+  folder_holds "$(unix_folder "$1")" "$4" || return 1
+  [ ! -e "$(unix_folder "$x64_folder")" ] || { echo "files in $x64_folder"; return 1; }
+  remembers "$1" || return 1
+  entry_says "$2" "$3" "$1" "${5:-}" "${6:-}"
+}
+
+check_fleet() {
+  x64_msi=$dist/DateFormatCheck-$version-x64.msi
+  x86_msi=$dist/DateFormatCheck-$version-x86.msi
+  x64_code=$(msi_property "$x64_msi" ProductCode)
+  zip_folder=$work/win64/DateFormatCheck
+  processor=x64
+
+  check "fleet: x86 installed, then x64" installs_in_turn "$x86_msi" "$x64_msi"
+  check "fleet: x64 over x86 removes the x86 package: its files and entry" x86_removed "$x64_code"
+  check "fleet: x64 over x86: the shortcut starts the x64 program" shortcut_starts "$x64_folder"
+  check "fleet: x86 beside x64 is refused (1603), the log giving the reason" \
+    refused_beside_x64 "$x86_msi" "$x64_code"
+  check "fleet: the refused x86 package leaves the x64 one as it was" \
+    x64_unchanged "$x64_code" "$zip_folder"
+  check "fleet: msiexec /x removes x64, and nothing is left" \
+    removes_everything "$x64_code" "$(unix_folder "$x64_folder")"
+  check "fleet: the batch scripts from another folder exit 2 where nothing is installed" \
+    scripts_find_it_from_elsewhere detect:2 remediate:2
+
+  next=$(next_patch "$version")
+  next_msi=$work/msi/DateFormatCheck-$next-x64.msi
+  next_code=$(msi_property "$next_msi" ProductCode)
+  check "fleet: INSTALLDIR=$custom_folder installs there" \
+    installs_silently "$x64_msi" "INSTALLDIR=$custom_folder"
+  check "fleet: $custom_folder holds the files, is remembered, and is the entry's InstallLocation" \
+    installed_in "$custom_folder" "$x64_code" "$version" "$zip_folder"
+  check "fleet: $next upgrades it in place in $custom_folder" \
+    upgrades_in_place "$next_msi" "$next" "$(unix_folder "$custom_folder")"
+  check "fleet: after the upgrade, $custom_folder is remembered and the entry's InstallLocation" \
+    installed_in "$custom_folder" "$next_code" "$next" "$(version_files "$next")" \
+    "$help_url" "$about_url"
+  check "fleet: detect.cmd and remediate.cmd from another folder find dfcheck.exe there" \
+    scripts_find_it_from_elsewhere detect:1 remediate:0 detect:0
+
+  later=$(next_patch "$next")
+  later_msi=$work/msi/DateFormatCheck-$later-x64.msi
+  build_version "$zip_folder" "$later" "$later_msi"
+  later_code=$(msi_property "$later_msi" ProductCode)
+  check "fleet: $later with INSTALLDIR=$moved_folder on its command line upgrades into it" \
+    upgrades_in_place "$later_msi" "$later" "$(unix_folder "$moved_folder")" \
+    "INSTALLDIR=$moved_folder"
+  check "fleet: $moved_folder is remembered now, and nothing is left in $custom_folder" \
+    sh -c '[ ! -e "$1" ] || { find "$1"; exit 1; }' - "$(unix_folder "$custom_folder")"
+  check "fleet: the entry names $moved_folder" \
+    installed_in "$moved_folder" "$later_code" "$later" "$(version_files "$later")" \
+    "$help_url" "$about_url"
+  check "fleet: msiexec /x removes it from $moved_folder, and nothing is left" \
+    removes_everything "$later_code" "$(unix_folder "$moved_folder")"
+}
+
+package_code() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+
+payload_digest() {  # payload_digest MSI: one digest of the files it installs, by path and content
+  rm -rf "$work/payload"
+  mkdir "$work/payload"
+  (cd "$work/payload" && msiextract "$1" >/dev/null &&
+    find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum | cut -d ' ' -f 1)
+}
+
+one_code_per_payload() {  # one_code_per_payload MSI...: packages that share a code share their files
+  for package in "$@"; do
+    echo "$(package_code "$package") $(payload_digest "$package") $package"
+  done >"$work/package-codes"
+  cat "$work/package-codes"
+  awk '$1 in payload && payload[$1] != $2 { print "one code, two payloads: " name[$1] ", " $3; bad = 1 }
+       { payload[$1] = $2; name[$1] = $3 }
+       END { exit bad }' "$work/package-codes"
+}
+
+codes_differ() {  # codes_differ MSI OTHER: one product, two package codes
+  [ "$(msi_property "$1" ProductCode)" = "$(msi_property "$2" ProductCode)" ] ||
+    { echo "not one product"; return 1; }
+  [ "$(package_code "$1")" != "$(package_code "$2")" ] || { echo "one package code"; return 1; }
+}
+
+# refuses_a_shared_code MSI OTHER: OTHER given MSI's package code makes the check fail
+refuses_a_shared_code() {
+  copy=$work/shared-code.msi
+  cp "$2" "$copy"
+  "$python" "$source_dir/packaging/write_summary.py" "$copy" 0 "$(package_code "$1")" 雲杉工坊 "x64;1028"
+  ! one_code_per_payload "$1" "$copy" >/dev/null || { echo "accepted"; return 1; }
+}
+
+check_package_codes() {
+  for processor in x64 x86; do
+    name=DateFormatCheck-$version-$processor.msi
+    check "codes: signed and unsigned $name, one product, two package codes" \
+      codes_differ "$signed/$name" "$dist/$name"
+  done
+  check "codes: no package code is shared by two payloads, among all the packages built here" \
+    one_code_per_payload "$dist/"*.msi "$repro/dist/"*.msi "$signed/"*.msi "$work/msi/"*-x??.msi
+  check "codes: a package given another payload's code fails that check" \
+    refuses_a_shared_code "$dist/DateFormatCheck-$version-x64.msi" \
+    "$work/msi/DateFormatCheck-$(next_patch "$version")-x64.msi"
+}
