@@ -38,7 +38,7 @@ done
 product_code=$(product_code_of "$arch" "$version")
 
 manufacturer=雲杉工坊
-shortcut=檢測日期格式
+shortcut=檢測日期格式 fix_shortcut=修正日期格式 undo_shortcut=還原日期格式
 downgrade="已安裝較新版本的 DateFormatCheck，請先解除安裝。"
 downgrade="${downgrade}A newer version of DateFormatCheck is installed; uninstall it first."
 beside_x64="這台電腦已安裝 DateFormatCheck 的 x64 套件，x86 套件不能與它並存。"
@@ -66,8 +66,9 @@ property() { table Property | awk -F '\t' -v name="$1" '$1 == name { print $2 }'
 # What wixl cannot say:
 # - the tables' texts in code page 950, which holds both the Chinese and the
 #   English (conditions and names hold no quote: they go into the SQL as they are);
-# - a shortcut that starts the program itself, as a shortcut of its own file
-#   does: wixl makes every shortcut an advertised one, whose target is a feature;
+# - shortcuts that start the programs themselves, as a shortcut of its own
+#   file does: wixl makes every shortcut an advertised one, whose target is a
+#   feature;
 # - the older product's removal after InstallInitialize (1500), inside the
 #   upgrade's transaction and rolled back with it, not after InstallValidate
 #   as a transaction of its own;
@@ -88,6 +89,10 @@ msibuild "$msi" \
   -q "UPDATE Property SET Value = '$manufacturer' WHERE Property = 'Manufacturer'" \
   -q "UPDATE Shortcut SET Name = '$shortcut', Target = '[#DateFormatCheck.exe]'
       WHERE Shortcut = 'StartMenu'" \
+  -q "UPDATE Shortcut SET Name = '$fix_shortcut', Target = '[#dfcheck.exe]'
+      WHERE Shortcut = 'FixShortcut'" \
+  -q "UPDATE Shortcut SET Name = '$undo_shortcut', Target = '[#dfcheck.exe]'
+      WHERE Shortcut = 'UndoShortcut'" \
   -q "UPDATE LaunchCondition SET Description = '$downgrade'
       WHERE Condition = 'NOT WIX_DOWNGRADE_DETECTED'" \
   -q "INSERT INTO LaunchCondition (Condition, Description) VALUES ('$windows7sp1', '$too_old')" \

@@ -38,10 +38,13 @@ tables_say() {  # tables_say MSI UPGRADE_CODE
   msiinfo export "$1" LaunchCondition | tr -d '\r' | grep -q \
     "^NOT WIX_DOWNGRADE_DETECTED$(printf '\t').*A newer version of DateFormatCheck is installed" ||
     { msiinfo export "$1" LaunchCondition; return 1; }
-  shortcut='StartMenu\tProgramMenuFolder\t檢測日期格式\tWindowProgram\t[#DateFormatCheck.exe]'
-  msiinfo export "$1" Shortcut | tr -d '\r' |
-    grep -qxF "$(printf "$shortcut"'\t\t\t\t\t\t\tINSTALLDIR\t\t\t\t')" ||
-    { msiinfo export "$1" Shortcut; return 1; }
+  for shortcut in 'StartMenu\tProgramMenuFolder\t檢測日期格式\tWindowProgram\t[#DateFormatCheck.exe]\t' \
+    'FixShortcut\tProgramMenuFolder\t修正日期格式\tConsoleProgram\t[#dfcheck.exe]\t--fix --pause' \
+    'UndoShortcut\tProgramMenuFolder\t還原日期格式\tConsoleProgram\t[#dfcheck.exe]\t--undo --pause'; do
+    msiinfo export "$1" Shortcut | tr -d '\r' |
+      grep -qxF "$(printf "$shortcut"'\t\t\t\t\t\tINSTALLDIR\t\t\t\t')" ||
+      { msiinfo export "$1" Shortcut; return 1; }
+  done
 }
 
 summary_reads_back() {  # summary_reads_back MSI PROCESSOR: as Windows Installer reads it
@@ -136,12 +139,22 @@ shortcuts() {
        -name '*.lnk' 2>/dev/null
 }
 
-shortcut_starts() {  # shortcut_starts WINDOWS_FOLDER
+# shortcut_starts WINDOWS_FOLDER: the three shortcuts, each to its program
+# with its arguments, which a link holds in UTF-16.
+shortcut_starts() {
   found=$(shortcuts)
-  [ "$(printf '%s\n' "$found" | grep -c .)" -eq 1 ] || { echo "shortcuts: $found"; return 1; }
-  [ "$(basename "$found")" = "檢測日期格式.lnk" ] || { echo "named $(basename "$found")"; return 1; }
-  target="$1\\DateFormatCheck.exe"
-  grep -aqF "$target" "$found" || { echo "not to $target"; return 1; }
+  [ "$(printf '%s\n' "$found" | grep -c .)" -eq 3 ] || { echo "shortcuts: $found"; return 1; }
+  for link in "檢測日期格式|DateFormatCheck.exe|" "修正日期格式|dfcheck.exe|--fix --pause" \
+    "還原日期格式|dfcheck.exe|--undo --pause"; do
+    name=${link%%|*} rest=${link#*|}
+    file=$(printf '%s\n' "$found" | grep -F "/$name.lnk") || { echo "no $name.lnk"; return 1; }
+    python3 - "$file" "$1\\${rest%%|*}" "${rest#*|}" <<'PYTHON' || { echo "$name.lnk: not $rest"; return 1; }
+import sys
+link = open(sys.argv[1], 'rb').read()
+target, arguments = sys.argv[2], sys.argv[3]
+sys.exit(not (target.encode('ascii') in link and arguments.encode('utf-16-le') in link))
+PYTHON
+  done
 }
 
 squished() {  # the product code as Windows Installer's own keys spell it
@@ -321,7 +334,7 @@ check_installer() {
     user_data_kept before installed
   check "$processor: the files are in $3\\DateFormatCheck, as in the zip" \
     folder_holds "$folder" "$4"
-  check "$processor: one Start-menu shortcut, 檢測日期格式, to the program" \
+  check "$processor: three Start-menu shortcuts: 檢測日期格式, 修正日期格式 and 還原日期格式" \
     shortcut_starts "$windows_folder"
   check "$processor: the uninstall entry: product, version, publisher, folder, no Modify or Repair" \
     entry_says "$product_code" "$version" "$windows_folder"
