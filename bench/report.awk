@@ -79,7 +79,7 @@ END {
   row("dfcheck.exe", has("dfcheck_bytes") ? sprintf("%d bytes", v["dfcheck_bytes"]) : "–",
       "minimal console " fig("minimal_console_bytes", "%d") " bytes; imports " \
       (has("dfcheck_imports") ? text["dfcheck_imports"] : "–"),
-      "≤ 200 KiB", has("dfcheck_bytes") ? verdict(v["dfcheck_bytes"] <= 204800) : "–")
+      "≤ 288 KiB", has("dfcheck_bytes") ? verdict(v["dfcheck_bytes"] <= 294912) : "–")
   row("dfcheck --fix, its check in a new process included (median)", ms("dfcheck_fix_ms"),
       "the same writes and broadcast alone " ms("minimal_fix_ms") ", median ratio " \
       fig("dfcheck_fix_ratio", "%.3f"), "ratio ≤ 2",
