@@ -52,12 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "strictly, a failure comes with a suggestion that loads as the text's own day");
 
   FakeHost host(locale);
-  for (const std::string& line : dfcheck::ReportLines(diagnosis, host))
-    for (const char byte : line)
-      FuzzCheck(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F,
-                "no control character in a line of the report");
+  const dfcheck::CheckReport report{diagnosis, dfcheck::ValuesOf(diagnosis, host, host)};
+  for (const dfcheck::Language language :
+       {dfcheck::Language::English, dfcheck::Language::TraditionalChinese})
+    for (const std::string& line : dfcheck::ReportLines(report, language))
+      for (const char byte : line)
+        FuzzCheck(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F,
+                  "no control character in a line of the report");
   for (const char byte :
-       dfcheck::JsonReport(dfcheck::ActionRecord{}, dfcheck::DiagnosisJsonMembers(diagnosis, host)))
+       dfcheck::JsonReport(dfcheck::ActionRecord{}, dfcheck::DiagnosisJsonMembers(report)))
     FuzzCheck(byte >= 0x20 && byte < 0x7F, "the JSON is printable ASCII");
   return 0;
 }

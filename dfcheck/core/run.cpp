@@ -91,26 +91,28 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
   Report(run, record, DiagnosisOf(run, RecordsReloadedFrom(run.system, records)));
 }
 
-// The values that --fix would change, from the stored ones.
-std::optional<std::vector<Change>> Plan(const Context& run, const Diagnosis& diagnosis) {
+// The values that --fix would change, from the stored ones; nothing where
+// there is nothing to do, reported, or the values cannot be read, refused.
+std::optional<std::vector<Change>> Plan(const Context& run, const Diagnosis& diagnosis,
+                                        ActionRecord& record) {
   StoredValues stored;
   if (auto refusal = ReadStoredValues(run.host.store, stored)) {
     Refuse(run.output, *refusal);
     return std::nullopt;
   }
-  return PlanFix(diagnosis, stored);
+  std::vector<Change> plan = PlanFix(diagnosis, stored);
+  if (!plan.empty()) return plan;
+  record.result = ActionResult::NothingToChange;
+  Report(run, record, diagnosis);
+  return std::nullopt;
 }
 
 void DryRun(const Context& run, const TRegionalRecords& records) {
   const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
   record.kind = Action::DryRun;
-  const auto plan = Plan(run, diagnosis);
+  const auto plan = Plan(run, diagnosis, record);
   if (!plan) return;
-  if (plan->empty()) {
-    record.result = ActionResult::NothingToChange;
-    return Report(run, record, diagnosis);
-  }
   std::optional<Refusal> refusal = CheckFixable(run.host.store);
   if (!refusal && run.overridesDisallowed) refusal = Refusal{RefusalKind::PolicyLocked};
   if (refusal) {
@@ -129,12 +131,8 @@ void Fix(const Context& run, const SettingsLock& lock, const TRegionalRecords& r
   const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
   record.kind = Action::Fix;
-  const auto plan = Plan(run, diagnosis);
+  const auto plan = Plan(run, diagnosis, record);
   if (!plan) return;
-  if (plan->empty()) {
-    record.result = ActionResult::NothingToChange;
-    return Report(run, record, diagnosis);
-  }
   if (auto refusal = ApplyFix(lock, *plan, run.host, record)) return Refuse(run.output, *refusal);
   ReportAsANewProcessSees(run, record, records);
 }

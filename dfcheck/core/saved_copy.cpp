@@ -47,21 +47,29 @@ struct GenerationName {
   unsigned generation;
   std::string_view rest;
 };
-std::optional<GenerationName> SplitGenerationName(std::string_view name) {
-  const std::size_t dot = name.find('.');
-  if (dot == 0 || dot == std::string_view::npos || dot > 9) return std::nullopt;
+// The generation's number before the first end in text: "12.x" -> 12. Nine
+// digits at the most, as dfcheck counts them.
+std::optional<unsigned> GenerationBefore(char end, std::string_view text) {
+  const std::size_t at = text.find(end);
+  if (at == 0 || at == std::string_view::npos || at > 9) return std::nullopt;
   unsigned generation = 0;
-  for (const char c : name.substr(0, dot)) {
+  for (const char c : text.substr(0, at)) {
     if (!IsDigit(c)) return std::nullopt;
     generation = generation * 10 + static_cast<unsigned>(c - '0');
   }
-  const std::string_view rest = name.substr(dot + 1);
+  return generation;
+}
+
+std::optional<GenerationName> SplitGenerationName(std::string_view name) {
+  const std::optional<unsigned> generation = GenerationBefore('.', name);
+  if (!generation) return std::nullopt;
+  const std::string_view rest = name.substr(name.find('.') + 1);
   const bool known =
       SameName(rest, kLocaleName) || SameName(rest, kFixed) || SameName(rest, kRestoring) ||
       (Folded(rest).starts_with(Folded(kBefore)) && ItemNamed(rest.substr(kBefore.size()))) ||
       (Folded(rest).starts_with(Folded(kAfter)) && ItemNamed(rest.substr(kAfter.size())));
   if (!known) return std::nullopt;
-  return GenerationName{generation, rest};
+  return GenerationName{*generation, rest};
 }
 
 std::string GenerationPrefix(unsigned generation) { return std::to_string(generation) + "."; }
@@ -88,14 +96,7 @@ std::string MarkText(unsigned generation, const std::map<std::string, RegistryDa
 
 // "12 <64 hex digits>" -> 12.
 std::optional<unsigned> MarkedGeneration(std::string_view mark) {
-  const std::size_t space = mark.find(' ');
-  if (space == 0 || space == std::string_view::npos || space > 9) return std::nullopt;
-  unsigned generation = 0;
-  for (const char c : mark.substr(0, space)) {
-    if (!IsDigit(c)) return std::nullopt;
-    generation = generation * 10 + static_cast<unsigned>(c - '0');
-  }
-  return generation;
+  return GenerationBefore(' ', mark);
 }
 
 CopyReading Invalid(CopyReading reading, CopyFault::Kind kind, std::string name) {
