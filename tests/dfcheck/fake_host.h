@@ -140,9 +140,10 @@ class FakeHost final : public dfcheck::AccountLock,
 
   // The stored values are in force, in UTF-8 already.
   std::optional<std::string> LocaleValue(UserItem item) override {
-    const auto found = stored.find(item);
-    if (found == stored.end()) return defaults_.at(item);
-    return dfcheck::TextOfData(found->second);
+    if (const auto found = stored.find(item); found != stored.end())
+      return dfcheck::TextOfData(found->second);
+    if (const auto found = defaults_.find(item); found != defaults_.end()) return found->second;
+    return std::nullopt;  // a locale that does not answer
   }
 
   // As the system does: a short date brings its own separator and order;
