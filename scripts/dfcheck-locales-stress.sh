@@ -10,6 +10,11 @@
 # JSON line per round trip; WORK/summary.json holds the figures. The locale
 # order is drawn from SEED, so a run can be repeated.
 #
+# A step that Wine's launcher could not start (start.exe's "ShellExecuteEx
+# failed", exit 1, as when the 32-bit loader starts a 64-bit program and the
+# new process dies before it runs) is counted apart; an export that did not
+# start is tried again, a dfcheck run is not.
+#
 # With --hand, a user's own short date (pattern, separator and order, as the
 # regional settings panel writes them) is imported between --fix and --undo,
 # and the run counts how many of these hand changes the undo kept.
@@ -19,7 +24,10 @@
 #   defaults: 20000 round trips, 5 workers, seed 1, 5 busy processes,
 #   build/windows/dfcheck/dfcheck.exe, every locale of the form xx-YY;
 #   LOCALES is a comma-separated list (en-DE,fr-FR). WORK stays after the
-#   run, named at the start and at the end.
+#   run, named at the start and at the end. WINE names the loader
+#   (default wine; /usr/lib/wine/wine64 runs a 64-bit program directly).
+# Counting a run's logs again:
+#   python3 scripts/dfcheck_locales_stress.py --summarise --work WORK
 set -eu
 cd "$(dirname "$0")/.."
 mode=round-trip stop=""
@@ -78,4 +86,4 @@ for i in $(seq "$busy"); do
 done
 python3 scripts/dfcheck_locales_stress.py --work "$work" --dfcheck "$dfcheck" \
   --locales "$work/locales" --round-trips "$round_trips" --workers "$workers" --seed "$seed" \
-  --mode "$mode" $stop
+  --mode "$mode" --wine "${WINE:-wine}" $stop

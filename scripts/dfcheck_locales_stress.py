@@ -23,6 +23,21 @@ HAND_FORMATS = (('dd-MM-yyyy', '-', '1'), ('MM.dd.yy', '.', '0'), ('d MMM yyyy',
                 ('yy-M-d', '-', '2'))
 
 T0 = time.monotonic()
+DFCHECK_STEPS = ('check', '--fix', 'check after --fix', '--undo')
+
+
+def start_failed(step):
+    """Wine's launcher could not start the program: start.exe says so, in the
+    locale's language but with the API's name, on stdout, and exits 1."""
+    return 'ShellExecuteEx' in step['out'] + step['err']
+
+
+def dfcheck_answered(step):
+    """The output is dfcheck's own: the check's last line, or a refusal."""
+    lines = step['out'].splitlines()
+    if step['exit'] in (0, 1):
+        return bool(lines) and lines[-1].startswith(('Information:', 'Error:'))
+    return step['exit'] == 2 and step['err'].startswith('dfcheck: ')
 
 
 def values(data):
@@ -39,6 +54,55 @@ def values(data):
 
 def text(data):
     return data.decode('utf-8', 'backslashreplace').replace('\r', '')
+
+
+def anomalies(record):
+    found = []
+    for step in record['steps']:
+        name, code, err = step['step'], step['exit'], step['err']
+        found += [f'{name}: did not start (tried again)'] * len(step.get('start_failures', []))
+        if start_failed(step):
+            found.append(f'{name}: did not start')
+        elif name in DFCHECK_STEPS and not dfcheck_answered(step):
+            found.append(f'{name}: output not dfcheck\'s (exit {code})')
+        if step.get('timed_out'):
+            found.append(f'{name}: killed after the step time limit')
+        elif 'another dfcheck is changing' in err:
+            found.append(f'{name}: lock time-out')
+        elif '1359' in err:
+            found.append(f'{name}: error 1359')
+        elif code < 0 or code > 2 or 'wine:' in err.lower() or 'err:' in err:
+            found.append(f'{name}: crashed or failed to start (exit {code})')
+        elif code == 2 and name in DFCHECK_STEPS:
+            found.append(f'{name}: exit 2')
+        elif err and not name.startswith('export copy') and name != 'clear copy':
+            found.append(f'{name}: stderr')
+        if step['step'] == 'export copy before' and step['exists']:
+            found.append('a saved copy was there before the fix')
+    return found
+
+
+def judge(record):
+    """Adds to a logged round trip what it shows: whether the fix changed
+    anything, whether the undo gave back the export before byte for byte (or
+    kept the hand change), and every anomaly of its steps."""
+    steps = {step['step']: step for step in record['steps']}
+    fix = steps['--fix']
+    record['fixed'] = fix['exit'] == 0 and fix['out'].startswith('Saved the earlier values')
+    before, after = steps['export before'].get('export'), steps['export after'].get('export')
+    record['exact'] = before is not None and after == before and \
+        not steps['export copy after']['exists']
+    if 'hand' in record:
+        got = steps['export after'].get('values', {})
+        record['kept'] = [got.get(k) for k in ('sShortDate', 'sDate', 'iDate')] == list(record['hand'])
+    found = anomalies(record)
+    codes = {name: step['exit'] for name, step in steps.items()}
+    if record['fixed'] and codes['check after --fix'] != 0:
+        found.append('the check after --fix does not answer Information')
+    if record['fixed'] and 'hand' not in record and codes['--undo'] != codes['check']:
+        found.append('--undo exits otherwise than the check before the fix')
+    record['anomalies'] = found
+    record['missed'] = record['mode'] == 'round-trip' and not record['exact']
 
 
 class Worker:
@@ -65,7 +129,7 @@ class Worker:
         out_path, err_path = os.path.join(self.dir, 'out'), os.path.join(self.dir, 'err')
         with open(out_path, 'wb') as out, open(err_path, 'wb') as err:
             start = time.monotonic()
-            process = subprocess.Popen(['wine', *command], env=env, cwd=self.dir,
+            process = subprocess.Popen([*self.args.wine.split(), *command], env=env, cwd=self.dir,
                                        stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                        start_new_session=True)
             timed_out = False
@@ -85,9 +149,16 @@ class Worker:
 
     def export(self, env, key, name):
         path = os.path.join(self.dir, 'export.reg')
-        if os.path.exists(path):
-            os.remove(path)
-        step = self.wine(env, 'reg', 'export', key, 'export.reg', '/y', name=name)
+        failed = []
+        while True:  # an export only reads: one that did not start is tried again
+            if os.path.exists(path):
+                os.remove(path)
+            step = self.wine(env, 'reg', 'export', key, 'export.reg', '/y', name=name)
+            if not start_failed(step) or len(failed) == 3:
+                break
+            failed.append(step)
+        if failed:
+            step['start_failures'] = failed
         data = open(path, 'rb').read() if step['exit'] == 0 and os.path.exists(path) else None
         step['exists'] = data is not None
         if data is not None:
@@ -121,8 +192,8 @@ class Worker:
                    LC_ALL=locale.replace('-', '_') + '.UTF-8')
         dfcheck = self.args.dfcheck
         steps = []
-        record = dict(worker=self.number, index=index, locale=locale, steps=steps,
-                      load=os.getloadavg()[0])
+        record = dict(worker=self.number, index=index, locale=locale, mode=self.args.mode,
+                      steps=steps, load=os.getloadavg()[0])
 
         step, before = self.export(env, INTL, 'export before')
         steps.append(step)
@@ -148,20 +219,10 @@ class Worker:
         step, copy_after = self.export(env, COPY, 'export copy after')
         steps.append(step)
 
-        record['fixed'] = fixed
-        record['exact'] = before is not None and after == before and copy_after is None
         if hand is not None:
-            record['hand'] = hand[0]
-            got = values(after) if after is not None else {}
-            record['kept'] = (got.get('sShortDate'), got.get('sDate'), got.get('iDate')) == hand
-        anomalies = self.anomalies(record)
-        codes = {step['step']: step['exit'] for step in steps}
-        if fixed and codes['check after --fix'] != 0:
-            anomalies.append('the check after --fix does not answer Information')
-        if fixed and hand is None and codes['--undo'] != codes['check']:
-            anomalies.append('--undo exits otherwise than the check before the fix')
-        record['anomalies'] = anomalies
-        missed = self.args.mode == 'round-trip' and not record['exact']
+            record['hand'] = hand
+        judge(record)
+        missed, anomalies = record['missed'], record['anomalies']
         if missed or anomalies:
             # What the prefix runs now, and whether the key still changes.
             record['processes'] = self.wine_processes()
@@ -175,29 +236,8 @@ class Worker:
             self.wine(env, 'reg', 'import', 'before.reg', name='put back')
         self.log.write(json.dumps(record, ensure_ascii=False) + '\n')
         self.log.flush()
-        self.counters.add(record, missed)
+        self.counters.add(record)
         return missed
-
-    @staticmethod
-    def anomalies(record):
-        found = []
-        for step in record['steps']:
-            name, code, err = step['step'], step['exit'], step['err']
-            if step.get('timed_out'):
-                found.append(f'{name}: killed after the step time limit')
-            elif 'another dfcheck is changing' in err:
-                found.append(f'{name}: lock time-out')
-            elif '1359' in err:
-                found.append(f'{name}: error 1359')
-            elif code < 0 or code > 2 or 'wine:' in err.lower():
-                found.append(f'{name}: crashed or failed to start (exit {code})')
-            elif code == 2 and name.startswith(('check', '--')):
-                found.append(f'{name}: exit 2')
-            elif err and not name.startswith('export copy') and name != 'clear copy':
-                found.append(f'{name}: stderr')
-            if step['step'] == 'export copy before' and step['exists']:
-                found.append('a saved copy was there before the fix')
-        return found
 
     def run(self, stop):
         for index, locale in enumerate(self.plan):
@@ -208,21 +248,23 @@ class Worker:
 
 
 class Counters:
-    def __init__(self, args):
+    def __init__(self, quiet=False):
         self.lock = threading.Lock()
-        self.args = args
+        self.quiet = quiet
         self.figures = dict(round_trips=0, fixed=0, misses=0, kept=0, hand=0, anomalies=0)
         self.kinds = {}
         self.locales = set()
+        self.workers = set()
         self.loads = []
         self.misses = []
+        self.seconds = 0
 
-    def add(self, record, missed):
+    def add(self, record):
         with self.lock:
             f = self.figures
             f['round_trips'] += 1
             f['fixed'] += record['fixed']
-            f['misses'] += missed
+            f['misses'] += record['missed']
             if 'kept' in record:
                 f['hand'] += 1
                 f['kept'] += record['kept']
@@ -230,38 +272,75 @@ class Counters:
             for anomaly in record['anomalies']:
                 self.kinds[anomaly] = self.kinds.get(anomaly, 0) + 1
             self.locales.add(record['locale'])
+            self.workers.add(record['worker'])
             self.loads.append(record['load'])
-            if missed:
+            self.seconds = max(self.seconds, max(s['start'] + s['seconds'] for s in record['steps']))
+            if record['missed']:
                 self.misses.append(f"worker {record['worker']} round trip {record['index']} "
-                                   f"{record['locale']}")
-                print(f'MISS: {self.misses[-1]}', flush=True)
+                                   f"{record['locale']}: " + '; '.join(record['anomalies']))
+                if not self.quiet:
+                    print(f'MISS: {self.misses[-1]}', flush=True)
 
     def line(self):
         with self.lock:
             return ', '.join(f'{k} {v}' for k, v in self.figures.items()) + \
                 f', load {os.getloadavg()[0]:.1f}'
 
+    def report(self, work, mode):
+        f = self.figures
+        loads = sorted(self.loads) or [0]
+        summary = dict(f, locales=len(self.locales), workers=len(self.workers), mode=mode,
+                       seconds=round(self.seconds), load_min=loads[0],
+                       load_median=loads[len(loads) // 2], load_max=loads[-1],
+                       anomaly_kinds=dict(sorted(self.kinds.items())), miss_list=self.misses)
+        json.dump(summary, open(os.path.join(work, 'summary.json'), 'w'), indent=1)
+        print(json.dumps(summary, indent=1))
+        if mode == 'hand':
+            print(f"hand changes kept: {f['kept']} of {f['hand']}")
+        return 1 if f['misses'] else 0
+
+
+def summarise(work):
+    """Counts the round trips logged under WORK again, as the run did."""
+    counters = Counters(quiet=True)
+    mode = 'round-trip'
+    for name in sorted(os.listdir(work)):
+        if name.startswith('worker') and name.endswith('.jsonl'):
+            for line in open(os.path.join(work, name)):
+                record = json.loads(line)
+                record.setdefault('mode', 'round-trip')
+                mode = record['mode']
+                judge(record)
+                counters.add(record)
+    return counters.report(work, mode)
+
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--work', required=True)
-    parser.add_argument('--dfcheck', required=True)
-    parser.add_argument('--locales', required=True, help='a file of locale names, one a line')
-    parser.add_argument('--round-trips', type=int, required=True)
-    parser.add_argument('--workers', type=int, required=True)
-    parser.add_argument('--seed', type=int, required=True)
-    parser.add_argument('--mode', choices=('round-trip', 'hand'), required=True)
+    parser.add_argument('--summarise', action='store_true',
+                        help='only count the round trips logged under WORK again')
+    parser.add_argument('--dfcheck')
+    parser.add_argument('--locales', help='a file of locale names, one a line')
+    parser.add_argument('--round-trips', type=int)
+    parser.add_argument('--workers', type=int)
+    parser.add_argument('--seed', type=int)
+    parser.add_argument('--mode', choices=('round-trip', 'hand'))
     parser.add_argument('--step-timeout', type=float, default=300)
     parser.add_argument('--stop-at-miss', action='store_true')
+    parser.add_argument('--wine', default='wine', help='the loader to run each program with')
     args = parser.parse_args()
+    if args.summarise:
+        return summarise(args.work)
 
     locales = [l.strip() for l in open(args.locales) if l.strip()]
-    counters = Counters(args)
+    counters = Counters()
     workers = [Worker(n, args, locales, counters) for n in range(args.workers)]
     stop = threading.Event()
     threads = [threading.Thread(target=w.run, args=(stop,)) for w in workers]
     print(f'{args.mode}: {args.round_trips} round trips over {len(locales)} locales, '
-          f'{args.workers} workers, seed {args.seed}, logs in {args.work}', flush=True)
+          f'{args.workers} workers, seed {args.seed}, {args.wine}, logs in {args.work}',
+          flush=True)
     for t in threads:
         t.start()
     try:
@@ -273,18 +352,7 @@ def main():
         stop.set()
         for t in threads:
             t.join()
-
-    f = counters.figures
-    loads = sorted(counters.loads) or [0]
-    summary = dict(f, locales=len(counters.locales), workers=args.workers, seed=args.seed,
-                   mode=args.mode, seconds=round(time.monotonic() - T0),
-                   load_min=loads[0], load_median=loads[len(loads) // 2], load_max=loads[-1],
-                   anomaly_kinds=counters.kinds, miss_list=counters.misses)
-    json.dump(summary, open(os.path.join(args.work, 'summary.json'), 'w'), indent=1)
-    print(json.dumps(summary, indent=1))
-    if args.mode == 'hand':
-        print(f"hand changes kept: {f['kept']} of {f['hand']}")
-    return 1 if f['misses'] else 0
+    return counters.report(args.work, args.mode)
 
 
 if __name__ == '__main__':
