@@ -92,6 +92,10 @@ def judge(record):
     before, after = steps['export before'].get('export'), steps['export after'].get('export')
     record['exact'] = before is not None and after == before and \
         not steps['export copy after']['exists']
+    record.pop('kept', None)
+    original = steps['export before'].get('values', {}).get('sShortDate')
+    if 'hand' in record and record['hand'][0] == original:
+        del record['hand']  # drawn the same as the user's own: shows nothing
     if 'hand' in record:
         got = steps['export after'].get('values', {})
         record['kept'] = [got.get(k) for k in ('sShortDate', 'sDate', 'iDate')] == list(record['hand'])
@@ -205,12 +209,15 @@ class Worker:
         fix = self.wine(env, dfcheck, '--fix', name='--fix')
         steps.append(fix)
         steps.append(self.wine(env, dfcheck, name='check after --fix'))
-        steps.append(self.export(env, INTL, 'export before --undo')[0])
+        step, after_fix = self.export(env, INTL, 'export before --undo')
+        steps.append(step)
         steps.append(self.export(env, COPY, 'export copy before --undo')[0])
         fixed = fix['exit'] == 0 and fix['out'].startswith('Saved the earlier values')
         hand = None
         if self.args.mode == 'hand' and fixed:
-            hand = self.rng.choice(HAND_FORMATS)
+            # One that is neither the user's format before the fix nor the fix.
+            taken = {values(data).get('sShortDate') for data in (before, after_fix) if data}
+            hand = self.rng.choice([f for f in HAND_FORMATS if f[0] not in taken])
             steps.append(self.import_values(env, 'hand change',
                                             zip(('sShortDate', 'sDate', 'iDate'), hand)))
         steps.append(self.wine(env, dfcheck, '--undo', name='--undo'))
