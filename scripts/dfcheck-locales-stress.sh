@@ -12,8 +12,10 @@
 #
 # A step that Wine's launcher could not start (start.exe's "ShellExecuteEx
 # failed", exit 1, as when the 32-bit loader starts a 64-bit program and the
-# new process dies before it runs) is counted apart; an export that did not
-# start is tried again, a dfcheck run is not.
+# new process dies before it runs: "failed to map the shared user data", on
+# stderr from Wine's virtual memory channel, the one error channel left on)
+# is counted apart; an export that did not start is tried again, a dfcheck
+# run is not.
 #
 # With --hand, a user's own short date (pattern, separator and order, as the
 # regional settings panel writes them) is imported between --fix and --undo,

@@ -61,7 +61,9 @@ def anomalies(record):
     for step in record['steps']:
         name, code, err = step['step'], step['exit'], step['err']
         found += [f'{name}: did not start (tried again)'] * len(step.get('start_failures', []))
-        if start_failed(step):
+        if 'failed to map the shared user data' in err:
+            found.append(f'{name}: the new process could not map the shared user data')
+        elif start_failed(step):
             found.append(f'{name}: did not start')
         elif name in DFCHECK_STEPS and not dfcheck_answered(step):
             found.append(f'{name}: output not dfcheck\'s (exit {code})')
@@ -192,7 +194,9 @@ class Worker:
         return found
 
     def round_trip(self, index, locale):
-        env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG='-all',
+        # Wine's own errors stay silent, but for the one that ends a new
+        # process before it runs ("failed to map the shared user data").
+        env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG='-all,err+virtual',
                    LC_ALL=locale.replace('-', '_') + '.UTF-8')
         dfcheck = self.args.dfcheck
         steps = []
