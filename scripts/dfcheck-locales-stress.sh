@@ -27,7 +27,10 @@
 #   build/windows/dfcheck/dfcheck.exe, every locale of the form xx-YY;
 #   LOCALES is a comma-separated list (en-DE,fr-FR). WORK stays after the
 #   run, named at the start and at the end. WINE names the loader
-#   (default wine; /usr/lib/wine/wine64 runs a 64-bit program directly).
+#   (default wine; /usr/lib/wine/wine64 runs a 64-bit program directly;
+#   WINE="setarch x86_64 -R wine" runs it with address-space randomisation
+#   off, which keeps the new process's heap off the shared user data's
+#   fixed address).
 # Counting a run's logs again:
 #   python3 scripts/dfcheck_locales_stress.py --summarise --work WORK
 set -eu
