@@ -80,14 +80,13 @@ END {
       "minimal console " fig("minimal_console_bytes", "%d") " bytes; imports " \
       (has("dfcheck_imports") ? text["dfcheck_imports"] : "–"),
       "≤ 288 KiB", has("dfcheck_bytes") ? verdict(v["dfcheck_bytes"] <= 294912) : "–")
-  row("dfcheck --fix, its check in a new process included (median)", ms("dfcheck_fix_ms"),
-      "the same writes and broadcast alone " ms("minimal_fix_ms") ", median ratio " \
-      fig("dfcheck_fix_ratio", "%.3f"), "ratio ≤ 2",
-      has("dfcheck_fix_ratio") ? verdict(v["dfcheck_fix_ratio"] <= 2) : "–")
-  row("dfcheck --undo, its check in a new process included (median)", ms("dfcheck_undo_ms"),
-      "the same writes and broadcast alone " ms("minimal_undo_ms") ", median ratio " \
-      fig("dfcheck_undo_ratio", "%.3f"), "ratio ≤ 2",
-      has("dfcheck_undo_ratio") ? verdict(v["dfcheck_undo_ratio"] <= 2) : "–")
+  for (action = 1; action <= 2; action++) {
+    name = action == 1 ? "fix" : "undo"
+    row("dfcheck --" name ", its check in a new process included (median)",
+        ms("dfcheck_" name "_ms"), "the same writes and broadcast alone " \
+        ms("minimal_" name "_ms") ", median ratio " fig("dfcheck_" name "_ratio", "%.3f"),
+        "ratio ≤ 2", has("dfcheck_" name "_ratio") ? verdict(v["dfcheck_" name "_ratio"] <= 2) : "–")
+  }
   row("dfcheck --fix with a window that never answers (median, slowest)",
       ms("fix_hung_ms") ", " ms("fix_hung_max_ms"),
       "without it " ms("fix_ms") "; the broadcast's bound " ms("fix_bound_ms"),

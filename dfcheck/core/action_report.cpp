@@ -174,13 +174,30 @@ std::string RefusalText(const Words& words, const Refusal& refusal) {
   return {};
 }
 
-void OptionalString(JsonWriter& json, std::string_view key,
-                    const std::optional<std::string>& text) {
+// A setting and its values by key: a change's from and to, a kept unit's
+// value now, as the fix set it and before it; null where not stored.
+struct SettingValues {
+  UserItem item;
+  std::vector<std::pair<std::string_view, std::optional<std::string>>> values;
+};
+
+void SettingsArray(JsonWriter& json, std::string_view key,
+                   const std::vector<SettingValues>& settings) {
   json.Key(key);
-  if (text)
-    json.String(*text);
-  else
-    json.Null();
+  json.BeginArray();
+  for (const SettingValues& setting : settings) {
+    json.BeginObject();
+    json.StringMember("setting", ValueName(setting.item));
+    for (const auto& [name, text] : setting.values) {
+      json.Key(name);
+      if (text)
+        json.String(*text);
+      else
+        json.Null();
+    }
+    json.EndObject();
+  }
+  json.EndArray();
 }
 
 }  // namespace
@@ -234,28 +251,16 @@ std::string JsonReport(const ActionRecord& record, std::string_view diagnosisMem
   json.BeginObject();
   json.StringMember("action", ActionName(record.kind));
   if (record.kind != Action::Check) {
-    json.Key("changes");
-    json.BeginArray();
-    for (const Change& change : record.changes) {
-      json.BeginObject();
-      json.StringMember("setting", ValueName(change.item));
-      OptionalString(json, "from", change.from);
-      OptionalString(json, "to", change.to);
-      json.EndObject();
-    }
-    json.EndArray();
+    std::vector<SettingValues> changes;
+    for (const Change& change : record.changes)
+      changes.push_back({change.item, {{"from", change.from}, {"to", change.to}}});
+    SettingsArray(json, "changes", changes);
     if (record.kind == Action::Undo) {
-      json.Key("kept");
-      json.BeginArray();
-      for (const KeptUnit& kept : record.kept) {
-        json.BeginObject();
-        json.StringMember("setting", ValueName(kept.item));
-        OptionalString(json, "now", kept.now);
-        OptionalString(json, "fixSet", kept.fixSet);
-        OptionalString(json, "before", kept.before);
-        json.EndObject();
-      }
-      json.EndArray();
+      std::vector<SettingValues> kept;
+      for (const KeptUnit& unit : record.kept)
+        kept.push_back(
+            {unit.item, {{"now", unit.now}, {"fixSet", unit.fixSet}, {"before", unit.before}}});
+      SettingsArray(json, "kept", kept);
     }
     json.BoolMember("applied", record.applied);
     json.Key("announced");
