@@ -14,7 +14,9 @@ trap 'rm -rf "$work"' EXIT
 
 german=$LC_ALL
 
-# A format set by hand after the fix, as the settings panel writes it, is kept.
+# A format set by hand after the fix, as the settings panel writes it, is
+# kept. The German format stored, as a user who chose it has it.
+set_international sShortDate=d.M.yyyy sDate=. iDate=1
 export_international before.reg
 expect_run 0 "" --fix
 set_international sShortDate=dd-MM-yyyy sDate=- iDate=1
