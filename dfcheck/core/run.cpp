@@ -57,6 +57,14 @@ void Report(const Context& run, const ActionRecord& record, const Diagnosis& dia
   AddLines(run.output, ReportLines(check, run.output.language));
 }
 
+// The check's text: its last line begins with its outcome.
+bool EndsWithOutcome(const std::string& text) {
+  if (!text.ends_with('\n')) return false;
+  const std::size_t start = text.rfind('\n', text.size() - 2) + 1;  // npos + 1: the first line
+  const std::string_view last = std::string_view(text).substr(start);
+  return last.starts_with("Information: ") || last.starts_with("Error: ");
+}
+
 // After writes, the check as a program started from now on gets it: in a
 // new process, since this one may keep the values it read first (Wine
 // does). Where that cannot run, this process's own view, saying so.
@@ -70,13 +78,14 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
   Failure failure;
   if (run.host.process.RunDfcheck(args, child, failure) &&
       (child.exitCode == kExitInformation || child.exitCode == kExitError)) {
-    if (!run.arguments.json) {
+    if (!run.arguments.json && EndsWithOutcome(child.out)) {
       run.output.exitCode = child.exitCode;
       AddLines(run.output, ActionLines(record, run.output.language));
       run.output.out += child.out;
       return;
     }
-    if (child.out.starts_with(kCheckJsonStart) && child.out.ends_with("}\n")) {
+    if (run.arguments.json && child.out.starts_with(kCheckJsonStart) &&
+        child.out.ends_with("}\n")) {
       const std::string_view members = std::string_view(child.out).substr(
           kCheckJsonStart.size(), child.out.size() - kCheckJsonStart.size() - 2);
       run.output.exitCode = child.exitCode;

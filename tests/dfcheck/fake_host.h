@@ -69,6 +69,7 @@ class FakeHost final : public dfcheck::AccountLock,
   bool lockedElsewhere = false;  // another run holds the lock
   bool locked = false;
   bool newProcessFails = false;
+  std::optional<std::string> newProcessWrites;  // in place of its report
   int killAfterWrite = 0;  // the write, counted from 1, after which the process ends
   int writes = 0;
   int dropped = 0;  // writes made after the kill, and so lost
@@ -255,7 +256,7 @@ class FakeHost final : public dfcheck::AccountLock,
     ++newProcesses;
     ReadAsANewProcess();
     const dfcheck::Output run = dfcheck::Run(args, *this, locale_);
-    output = {run.exitCode, run.out};
+    output = {run.exitCode, newProcessWrites.value_or(run.out)};
     return true;
   }
 

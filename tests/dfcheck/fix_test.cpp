@@ -518,6 +518,21 @@ TEST_F(FixTest, AValueAbsentBeforeTheFixIsAbsentAfterTheUndoAndTheAnswerIsAFresh
   const dfcheck::Output alone = RunWith({"--undo"});
   EXPECT_TRUE(Contains(alone.out, "Note: could not check in a new process")) << alone.out;
   EXPECT_TRUE(Contains(RunWith({"--fix", "--json"}).out, R"("confirmed":false)"));
+  // A new process that wrote something else than the check's report.
+  host_.newProcessFails = false;
+  for (const char* written : {"", "Locale: en-US\n", "{}\n"}) {
+    for (const char* format : {"", "--json"}) {
+      Hold(kEnglishUs, kMostlyAbsent);
+      RunWith({"--fix"});
+      host_.newProcessWrites = written;
+      const dfcheck::Output output = RunWith(format[0] ? std::vector<std::string>{"--undo", format}
+                                                       : std::vector<std::string>{"--undo"});
+      EXPECT_TRUE(Contains(output.out,
+                           format[0] ? R"("confirmed":false)" : "its report was not the check's"))
+          << output.out;
+      host_.newProcessWrites.reset();
+    }
+  }
 }
 
 // A write that the system takes but does not keep.
