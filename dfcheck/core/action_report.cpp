@@ -228,10 +228,6 @@ std::string RefusalText(const Refusal& refusal, Language language) {
   return RefusalText(Words{language}, refusal);
 }
 
-std::string RefusalLine(const Refusal& refusal, Language language) {
-  return Say(language, Text::RefusalLine, {RefusalText(refusal, language)});
-}
-
 std::string FailureText(const SystemError& failure, Language language) {
   switch (failure.kind) {
     case SystemError::Kind::Words: break;

@@ -15,9 +15,8 @@ namespace dfcheck {
 // The lines told before the check's report.
 std::vector<std::string> ActionLines(const ActionRecord& record, Language language);
 
-// Why dfcheck refused, and the line that tells it: "dfcheck: ...".
+// Why dfcheck refused, as the line "dfcheck: ..." tells it.
 std::string RefusalText(const Refusal& refusal, Language language);
-std::string RefusalLine(const Refusal& refusal, Language language);
 
 // A failure of the system's, in words.
 std::string FailureText(const SystemError& failure, Language language);

@@ -20,10 +20,15 @@ namespace {
 // The beginning of the check's JSON, before its diagnosis's members.
 constexpr std::string_view kCheckJsonStart = R"({"action":"check",)";
 
-void Refuse(Output& output, const Refusal& refusal) {
+// Why dfcheck does not do what was asked, on stderr; nothing on stdout.
+void Refuse(Output& output, const std::string& why) {
   output.exitCode = kExitCannotRun;
   output.out.clear();
-  output.err += RefusalLine(refusal, output.language) + "\n";
+  output.err += Say(output.language, Text::RefusalLine, {why}) + "\n";
+}
+
+void Refuse(Output& output, const Refusal& refusal) {
+  Refuse(output, RefusalText(refusal, output.language));
 }
 
 // A run of one action: what it reads, and where its report goes.
@@ -126,11 +131,7 @@ void DryRun(const Context& run, const TRegionalRecords& records) {
   if (!refusal && run.overridesDisallowed) refusal = Refusal{RefusalKind::PolicyLocked};
   if (refusal) {
     const Language language = run.output.language;
-    Refuse(run.output, *refusal);
-    run.output.err = Say(language, Text::RefusalLine,
-                         {Say(language, Text::WouldRefuse, {RefusalText(*refusal, language)})}) +
-                     "\n";
-    return;
+    return Refuse(run.output, Say(language, Text::WouldRefuse, {RefusalText(*refusal, language)}));
   }
   record.changes = *plan;
   Report(run, record, diagnosis);

@@ -61,7 +61,7 @@ struct CopyFault {
 struct CopyReading {
   enum class State {
     None,        // no copy
-    Unfinished,  // dfcheck's names only, and no mark: a fix ended while saving
+    Unfinished,  // dfcheck's names only, and no mark: a run ended while saving or removing
     Whole,
     Foreign,  // names that dfcheck does not write, and no mark
     Invalid,  // a mark that does not prove its generation, or a value that is not text
