@@ -238,6 +238,8 @@ std::string FailureText(const SystemError& failure, Language language) {
     case SystemError::Kind::BadReport: return Say(language, Text::BadReport);
     case SystemError::Kind::Exited:
       return Say(language, Text::Exited, {std::to_string(failure.number)});
+    case SystemError::Kind::NotReadBack:
+      return Say(language, Text::ValueNotReadBack, {failure.words});
   }
   return failure.words;
 }
