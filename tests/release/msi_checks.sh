@@ -42,7 +42,7 @@ tables_say() {  # tables_say MSI UPGRADE_CODE
     "^NOT WIX_DOWNGRADE_DETECTED$(printf '\t').*A newer version of DateFormatCheck is installed" ||
     { msiinfo export "$1" LaunchCondition; return 1; }
   for shortcut in 'StartMenu\tProgramMenuFolder\t檢測日期格式\tWindowProgram\t[#DateFormatCheck.exe]\t' \
-    'FixShortcut\tProgramMenuFolder\t修正日期格式\tConsoleProgram\t[#dfcheck.exe]\t--fix --pause' \
+    'FixShortcut\tProgramMenuFolder\t修正日期格式\tConsoleProgram\t[#dfcheck.exe]\t--fix --strict --pause' \
     'UndoShortcut\tProgramMenuFolder\t還原日期格式\tConsoleProgram\t[#dfcheck.exe]\t--undo --pause'; do
     msiinfo export "$1" Shortcut | tr -d '\r' |
       grep -qxF "$(printf '%b\t\t\t\t\t\tINSTALLDIR\t\t\t\t' "$shortcut")" ||
@@ -147,7 +147,7 @@ shortcuts() {
 shortcut_starts() {
   found=$(shortcuts)
   [ "$(printf '%s\n' "$found" | grep -c .)" -eq 3 ] || { echo "shortcuts: $found"; return 1; }
-  for link in "檢測日期格式|DateFormatCheck.exe|" "修正日期格式|dfcheck.exe|--fix --pause" \
+  for link in "檢測日期格式|DateFormatCheck.exe|" "修正日期格式|dfcheck.exe|--fix --strict --pause" \
     "還原日期格式|dfcheck.exe|--undo --pause"; do
     name=${link%%|*} rest=${link#*|}
     file=$(printf '%s\n' "$found" | grep -F "/$name.lnk") || { echo "no $name.lnk"; return 1; }
