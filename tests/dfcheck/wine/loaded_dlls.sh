@@ -17,9 +17,9 @@ expected="dfcheck.exe kernel32.dll kernelbase.dll msvcrt.dll"
 # process id that Wine's +pid puts before each line of its loader's log.
 loaded() {
   WINEDEBUG=+pid,+loaddll wine "$dfcheck" "$@" </dev/null >"$work/out" 2>"$work/log" || true
-  pid=$(grep 'Loaded L".*dfcheck\.exe"' "$work/log" | head -n 1 | cut -d: -f1)
+  pid=$(grep -a 'Loaded L".*dfcheck\.exe"' "$work/log" | head -n 1 | cut -d: -f1)
   [ -n "$pid" ] || fail "dfcheck $*: Wine's log names no process that loaded dfcheck.exe"
-  grep "^$pid:.*Loaded L\"" "$work/log" | sed 's/.*\\\([^\\]*\)" at .*/\1/' |
+  grep -a "^$pid:.*Loaded L\"" "$work/log" | sed 's/.*\\\([^\\]*\)" at .*/\1/' |
     tr 'A-Z' 'a-z' | sort -u | tr '\n' ' ' | sed 's/ $//'
 }
 
