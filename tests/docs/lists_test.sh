@@ -19,9 +19,9 @@ same() {
   cmp -s "$2" "$3"
 }
 
-named '[^`/]*/' >"$work/folders.listed"
+named '[A-Za-z0-9._-]*/' >"$work/folders.listed"
 git -C "$root" ls-files | sed -n 's|^\([^/]*/\).*|\1|p' | sort -u >"$work/folders.present"
-named 'scripts/[^`/][^`/]*' >"$work/scripts.listed"
+named 'scripts/[A-Za-z0-9._-][A-Za-z0-9._-]*' >"$work/scripts.listed"
 git -C "$root" ls-files scripts | sort -u >"$work/scripts.present"
 
 status=0

@@ -22,6 +22,7 @@ programs="DateFormatCheck.exe dfcheck.exe"
 . "$source_dir/tests/release/notices_checks.sh"
 . "$source_dir/tests/release/sbom_checks.sh"
 scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 logon.cmd"
+# shellcheck disable=SC2086 # one script a word
 shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt $(printf 'scripts/%s ' $scripts)"
 contents="${shipped}SHA256SUMS.txt"
 # Windows' own DLLs: a program that needs any other does not start on a bare
@@ -170,6 +171,7 @@ EOF_ROWS
 
 script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF and no byte-order mark
   crlf_lines "$1" || return 1
+  # shellcheck disable=SC2094 # cmp only reads
   tr -d '\r' <"$1" | cmp - "$source_dir/deploy/scripts/$(basename "$1")"
 }
 
@@ -233,7 +235,7 @@ for arch in win64 win32; do
   # Unpacked into a folder of its own, next to a fresh prefix with nothing of ours.
   folder=$work/$arch/DateFormatCheck
   prefix=$work/$arch/prefix
-  rm -rf "$work/$arch"
+  rm -rf "${work:?}/$arch"
   mkdir -p "$folder"
   unzip -q "$zip" -d "$folder"
   check "$arch: SHA256SUMS.txt (CR LF) matches every file" checksums_match "$folder" "$shipped"
