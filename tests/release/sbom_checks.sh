@@ -7,6 +7,9 @@
 # tests/release/cyclonedx/package-lock.json pins, installed once into the
 # build tree; the checks read them there and nothing from a network.
 
+# shellcheck shell=sh
+# shellcheck disable=SC2154 # the variables that check_package.sh sets before it calls these
+
 sbom_schemas=$build_root/cyclonedx/node_modules/@cyclonedx/cyclonedx-library/res/schema
 
 install_sbom_schemas() {
