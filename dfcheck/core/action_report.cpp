@@ -237,6 +237,8 @@ std::string FailureText(const SystemError& failure, Language language) {
     case SystemError::Kind::BadReport: return Say<Text::BadReport>(language);
     case SystemError::Kind::Exited:
       return Say<Text::Exited>(language, Hole<"code">{std::to_string(failure.number)});
+    case SystemError::Kind::NotReadBack:
+      return Say<Text::ValueNotReadBack>(language, Hole<"setting">{failure.words});
   }
   return failure.words;
 }
