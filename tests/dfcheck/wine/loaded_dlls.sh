@@ -20,7 +20,7 @@ loaded() {
   pid=$(grep -a 'Loaded L".*dfcheck\.exe"' "$work/log" | head -n 1 | cut -d: -f1)
   [ -n "$pid" ] || fail "dfcheck $*: Wine's log names no process that loaded dfcheck.exe"
   grep -a "^$pid:.*Loaded L\"" "$work/log" | sed 's/.*\\\([^\\]*\)" at .*/\1/' |
-    tr 'A-Z' 'a-z' | sort -u | tr '\n' ' ' | sed 's/ $//'
+    tr '[:upper:]' '[:lower:]' | sort -u | tr '\n' ' ' | sed 's/ $//'
 }
 
 for args in "" "--json" "--strict" "--lang en"; do
