@@ -11,6 +11,8 @@ namespace {
 
 // An argument as an error names it: enough to know it, however long.
 constexpr std::size_t kShownArgumentLength = 100;
+// Foreign names that a refusal lists; the rest are counted.
+constexpr std::size_t kShownForeignNames = 10;
 
 std::string Name(UserItem item) { return std::string(ValueName(item)); }
 std::string CopyText(SavedPlace place) { return UserKeyText(CopyKey(place)); }
@@ -71,6 +73,9 @@ void FixLines(const Words& words, const ActionRecord& record, std::vector<std::s
       lines.push_back(words.Say(
           Text::ReplacedCopy, {copy, Quoted(record.copyLocaleThen), Quoted(record.copyLocaleNow)}));
       break;
+    case CopyChange::ReplacedOutdated:
+      lines.push_back(words.Say(Text::ReplacedOutdatedCopy, {CopyText(record.copyPlace)}));
+      break;
   }
   for (const Change& change : record.changes)
     lines.push_back(words.Say(Text::Set, {words.Change(change)}));
@@ -88,9 +93,16 @@ void UndoLines(const Words& words, const ActionRecord& record, std::vector<std::
   }
   if (record.found) lines.push_back(FoundText(words, *record.found));
   for (const Change& change : record.changes) lines.push_back(Restored(words, change));
-  for (const KeptUnit& kept : record.kept)
+  for (const KeptValue& kept : record.kept) {
+    if (kept.withShortDate) {
+      lines.push_back(words.Say(Text::KeptWithShortDate,
+                                {Name(kept.item), words.Shown(kept.now),
+                                 words.Shown(kept.withShortDate), words.Shown(kept.before)}));
+      continue;
+    }
     lines.push_back(words.Say(Text::Kept, {Name(kept.item), words.Shown(kept.now),
                                            words.Shown(kept.fixSet), words.Shown(kept.before)}));
+  }
 }
 
 std::string PutBackText(const Words& words, const Refusal& refusal) {
@@ -116,6 +128,7 @@ Text FaultText(CopyFault::Kind kind) {
     case CopyFault::Kind::NotText: break;
     case CopyFault::Kind::MarkMalformed: return Text::MarkMalformed;
     case CopyFault::Kind::MarkMismatch: return Text::MarkMismatch;
+    case CopyFault::Kind::NameMalformed: return Text::NameMalformed;
     case CopyFault::Kind::LegacyMarkNotOne: return Text::LegacyMarkNotOne;
     case CopyFault::Kind::LegacyAbsentUnknown: return Text::LegacyAbsentUnknown;
     case CopyFault::Kind::LegacySavedAndAbsent: return Text::LegacySavedAndAbsent;
@@ -124,14 +137,20 @@ Text FaultText(CopyFault::Kind kind) {
   return Text::ValueNotText;
 }
 
+// The first names, then how many more, and the subkeys.
 std::string ForeignText(const Words& words, const Refusal& refusal) {
+  std::vector<std::string> parts;
+  for (const std::string& name : refusal.foreign) {
+    if (parts.size() == kShownForeignNames) break;
+    parts.push_back(Quoted(name));
+  }
+  if (refusal.foreign.size() > parts.size())
+    parts.push_back(
+        words.Say(Text::MoreNames, {std::to_string(refusal.foreign.size() - parts.size())}));
+  if (refusal.foreignSubkeys) parts.push_back(words.Say(Text::Subkeys));
   std::string list;
-  for (const std::string& name : refusal.foreign)
-    list +=
-        (list.empty() ? "" : std::string(TextOf(words.language, Text::ListJoiner))) + Quoted(name);
-  if (refusal.foreignSubkeys)
-    list += (list.empty() ? "" : std::string(TextOf(words.language, Text::ListJoiner))) +
-            words.Say(Text::Subkeys);
+  for (const std::string& part : parts)
+    list += (list.empty() ? "" : std::string(TextOf(words.language, Text::ListJoiner))) + part;
   return list;
 }
 
@@ -162,6 +181,7 @@ std::string RefusalText(const Words& words, const Refusal& refusal) {
                        {UserKeyText(kInternationalKey), refusal.subject, failure});
     case RefusalKind::LocaleChanged:
       return words.Say(Text::LocaleChanged, {copy, Quoted(refusal.then), Quoted(refusal.now)});
+    case RefusalKind::CopyOutdated: return words.Say(Text::CopyOutdated, {copy});
     case RefusalKind::SaveFailed: return words.Say(Text::SaveFailed, {copy, failure});
     case RefusalKind::CopyNotUpdated: return words.Say(Text::CopyNotUpdated, {copy, failure});
     case RefusalKind::WriteFailed:
@@ -207,6 +227,7 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
   std::vector<std::string> lines;
   if (record.kind == Action::Check) return lines;
   if (record.result == ActionResult::NothingToChange) {
+    FixLines(words, record, lines);  // the user's choices recorded in the copy, if any
     lines.push_back(words.Say(Text::NothingToChange));
     return lines;
   }
@@ -218,7 +239,7 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
   if (record.announced)
     lines.push_back(words.Say(*record.announced ? Text::Announced : Text::AnnouncedLate));
   if (record.copyRemoved)
-    lines.push_back(words.Say(Text::CopyRemoved, {CopyText(SavedPlace::Copy)}));
+    lines.push_back(words.Say(Text::CopyRemoved, {CopyText(record.copyPlace)}));
   if (record.unconfirmed)
     lines.push_back(words.Say(Text::Unconfirmed, {FailureText(*record.unconfirmed, language)}));
   return lines;
@@ -253,9 +274,13 @@ std::string JsonReport(const ActionRecord& record, std::string_view diagnosisMem
     SettingsArray(json, "changes", changes);
     if (record.kind == Action::Undo) {
       std::vector<SettingValues> kept;
-      for (const KeptUnit& unit : record.kept)
+      for (const KeptValue& value : record.kept)
         kept.push_back(
-            {unit.item, {{"now", unit.now}, {"fixSet", unit.fixSet}, {"before", unit.before}}});
+            {value.item,
+             {{"now", value.now},
+              {"fixSet", value.fixSet},
+              {"before", value.before},
+              {"reason", value.withShortDate ? "goesWithShortDate" : "changedSinceFix"}}});
       SettingsArray(json, "kept", kept);
     }
     json.BoolMember("applied", record.applied);

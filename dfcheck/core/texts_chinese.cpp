@@ -57,6 +57,9 @@ std::string_view ChineseText(Text text) {
       return "已更新 {0} 中保存的值：{1} 改存您在上次修正後自己選的 {2}，取代 {3}。";
     case Text::ReplacedCopy:
       return "{0} 中保存的是在地區設定 {1} 下的值；現在的地區設定是 {2}，已改存它的值。";
+    case Text::ReplacedOutdatedCopy:
+      return "已換掉保存在 {0} 的值：它沒有記下地區設定，也沒有記下修正設定的值，而現在的格式無法"
+             "通過檢查，那次修正不會留下這樣的格式，所以這是之後才選的；已改存現在的值。";
     case Text::Set: return "已設定 {0}";
     case Text::Change: return "{0} {1} -> {2}";
     case Text::NotStored: return "（未儲存）";
@@ -75,6 +78,8 @@ std::string_view ChineseText(Text text) {
     case Text::Restored: return "已還原 {0}";
     case Text::Removed: return "已刪除 {0} {1}：修正之前沒有這個值。";
     case Text::Kept: return "保留 {0} {1}：修正後已經改過（修正設定的是 {2}，修正前是 {3}）";
+    case Text::KeptWithShortDate:
+      return "保留 {0} {1}：它與修正後選的簡短日期（sShortDate）{2} 相符（修正前是 {3}）";
     case Text::CopyRemoved: return "已刪除保存在 {0} 的值。";
     case Text::Unconfirmed:
       return "注意：無法在新的處理程序中檢查（{0}），以下是這個處理程序自己的檢查結果，"
@@ -105,11 +110,16 @@ std::string_view ChineseText(Text text) {
       return "{0} 中有 dfcheck 不會寫入的值（{1}），也沒有 dfcheck 完整保存的值，所以 dfcheck "
              "不動它。沒有做任何修改。";
     case Text::Subkeys: return "子機碼";
+    case Text::MoreNames: return "還有 {0} 個";
     case Text::StoredUnreadable: return "無法讀取 {0} 中的值 {1}：{2}。沒有做任何修改。";
     case Text::LocaleChanged:
       return "修正後地區設定已經變了：{0} 中的值是在 {1} 下保存的，現在的設定是 {2}。沒有還原"
              "任何值，保存的值也保留著：dfcheck --undo --force 仍會全部改回去，下次執行 "
              "dfcheck --fix 則會換掉保存的值。";
+    case Text::CopyOutdated:
+      return "保存在 {0} 的值沒有記下地區設定，而現在的格式無法通過檢查，保存它的修正不會留下這樣"
+             "的格式：這是之後才選的，可能是換了地區設定。沒有還原任何值，保存的值也保留著："
+             "dfcheck --undo --force 仍會全部改回去，下次執行 dfcheck --fix 則會改存現在的格式。";
     case Text::SaveFailed: return "無法把原來的值保存在 {0}：{1}。沒有做任何修改。";
     case Text::CopyNotUpdated: return "無法寫入保存在 {0} 的值：{1}。沒有做任何修改。";
     case Text::WriteFailed: return "無法設定 {0}：{1}{2}";
@@ -129,6 +139,7 @@ std::string_view ChineseText(Text text) {
     case Text::ValueNotText: return "{0} 不是文字";
     case Text::MarkMalformed: return "{0} 不是 dfcheck 寫入的標記";
     case Text::MarkMismatch: return "{0} 和它所標記的值不符";
+    case Text::NameMalformed: return "{0} 不是 dfcheck 寫入的名稱";
     case Text::LegacyMarkNotOne: return "{0} 不是「1」";
     case Text::LegacyAbsentUnknown: return "{0} 列出了 dfcheck 不保存的值";
     case Text::LegacySavedAndAbsent: return "{0} 有保存的值，卻又被列為沒有";

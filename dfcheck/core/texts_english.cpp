@@ -63,6 +63,10 @@ std::string_view EnglishText(Text text) {
     case Text::ReplacedCopy:
       return "Replaced the copy under {0}, saved under {1}: the locale is {2} now, and its "
              "values are saved instead.";
+    case Text::ReplacedOutdatedCopy:
+      return "Replaced the copy under {0}: it records neither the locale nor what its fix set, "
+             "and the format now fails the check, which that fix never left; so it was chosen "
+             "since, and is saved instead.";
     case Text::Set: return "Set {0}";
     case Text::Change: return "{0} {1} -> {2}";
     case Text::NotStored: return "(not stored)";
@@ -83,6 +87,8 @@ std::string_view EnglishText(Text text) {
     case Text::Restored: return "Restored {0}";
     case Text::Removed: return "Removed {0} {1}: it was not stored before the fix.";
     case Text::Kept: return "Kept {0} {1}: changed since the fix (the fix set {2}; before it {3})";
+    case Text::KeptWithShortDate:
+      return "Kept {0} {1}: it goes with sShortDate {2}, chosen since the fix (before the fix {3})";
     case Text::CopyRemoved: return "Removed the saved copy under {0}.";
     case Text::Unconfirmed:
       return "Note: could not check in a new process ({0}), so the check below is this "
@@ -117,13 +123,20 @@ std::string_view EnglishText(Text text) {
     case Text::CopyForeign:
       return "{0} holds values that dfcheck does not write ({1}) and no copy that dfcheck "
              "completed, so dfcheck leaves it as it is. Nothing was changed.";
-    case Text::Subkeys: return "(subkeys)";
+    case Text::Subkeys: return "subkeys";
+    case Text::MoreNames: return "and {0} more";
     case Text::StoredUnreadable: return "could not read {0} value {1}: {2}. Nothing was changed.";
     case Text::LocaleChanged:
       return "the locale changed since the fix: the copy under {0} was saved under {1}, and "
              "the settings are {2}'s now. Nothing was restored, and the copy is kept: dfcheck "
              "--undo --force puts its values back all the same, and the next dfcheck --fix "
              "replaces it.";
+    case Text::CopyOutdated:
+      return "the saved copy under {0} records no locale, and the format now fails the check, "
+             "which the fix that saved it never left: it was chosen since, perhaps with another "
+             "locale. Nothing was restored, and the copy is kept: dfcheck --undo --force puts "
+             "its values back all the same, and the next dfcheck --fix saves the format now "
+             "instead.";
     case Text::SaveFailed:
       return "could not save the earlier values under {0}: {1}. Nothing was changed.";
     case Text::CopyNotUpdated:
@@ -149,6 +162,7 @@ std::string_view EnglishText(Text text) {
     case Text::ValueNotText: return "{0} is not text";
     case Text::MarkMalformed: return "{0} is not a mark that dfcheck writes";
     case Text::MarkMismatch: return "{0} does not match the values it marks";
+    case Text::NameMalformed: return "{0} is not a name that dfcheck writes";
     case Text::LegacyMarkNotOne: return "{0} is not \"1\"";
     case Text::LegacyAbsentUnknown: return "{0} names a value that dfcheck does not save";
     case Text::LegacySavedAndAbsent: return "{0} is saved and also listed as absent";
