@@ -55,7 +55,8 @@ SavedCopy CopyToKeep(const Found& found, bool formatPasses, ActionRecord& record
   return copy;
 }
 
-// The stored values as the plan leaves them.
+// The stored values as the plan leaves them, the separator and the order
+// that the system derives from a new short date included.
 StoredValues Planned(StoredValues values, const std::vector<Change>& plan) {
   for (const Change& change : plan) values[change.item] = DataOfText(*change.to);
   return values;
@@ -63,33 +64,10 @@ StoredValues Planned(StoredValues values, const std::vector<Change>& plan) {
 
 // Writes the copy as a generation of its own, and then removes the names
 // of those before it: until its mark is written, the earlier is in force.
-Failure Supersede(SettingsStore& store, const CopyReading& earlier, const SavedCopy& copy,
-                  unsigned generation) {
-  if (Failure failure = WriteCopy(store, copy, generation)) return failure;
-  RemoveCopyNames(store, SavedPlace::Copy, earlier, NamesOf(copy, generation));
-  return std::nullopt;
-}
-
-// Writes the plan through the locale service, which derives the separator
-// and the order from a short date (and directly where the plan has no short
-// date), and reads each value back afresh.
-std::optional<Refusal> WritePlan(const std::vector<Change>& plan, const Host& host) {
-  const bool shortDate = std::any_of(plan.begin(), plan.end(), [](const Change& change) {
-    return change.item == UserItem::ShortDate;
-  });
-  for (const Change& change : plan) {
-    if (IsDerived(change.item) && shortDate) continue;
-    Failure failure = IsDerived(change.item)
-                          ? host.store.WriteStoredValue(change.item, DataOfText(*change.to))
-                          : host.locale.SetUserValue(change.item, *change.to);
-    StoredValue now;
-    if (!failure) failure = host.store.ReadStoredValue(change.item, now);
-    if (!failure && now == DataOfText(*change.to)) continue;
-    Refusal refusal(failure ? RefusalKind::WriteFailed : RefusalKind::NotReadBack,
-                    std::string(ValueName(change.item)));
-    if (failure) refusal.failure = *failure;
-    return refusal;
-  }
+Failure Supersede(const SettingsLock& lock, SettingsStore& store, const CopyReading& earlier,
+                  const SavedCopy& copy, unsigned generation) {
+  if (Failure failure = WriteCopy(lock, store, copy, generation)) return failure;
+  RemoveCopyNames(lock, store, SavedPlace::Copy, earlier, NamesOf(copy, generation));
   return std::nullopt;
 }
 
@@ -117,7 +95,7 @@ std::optional<Refusal> CheckFixable(SettingsStore& store) {
   return FindSettings(store, found);
 }
 
-std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& plan,
+std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Change>& plan,
                                 bool formatPasses, const Host& host, ActionRecord& record) {
   Found found;
   if (auto refusal = FindSettings(host.store, found)) return refusal;
@@ -132,8 +110,8 @@ std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& 
       return std::nullopt;
     }
     copy.after = found.stored;
-    if (const Failure failure = Supersede(host.store, found.copy, copy, pending)) {
-      PutCopyBack(host.store, found, copy, pending);
+    if (const Failure failure = Supersede(lock, host.store, found.copy, copy, pending)) {
+      PutCopyBack(lock, host.store, found, copy, pending);
       Refusal refusal(RefusalKind::CopyNotUpdated);
       refusal.failure = *failure;
       return refusal;
@@ -145,21 +123,21 @@ std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& 
   // run that ended among the writes tells them from the user's.
   copy.after = Planned(found.stored, plan);
   copy.planned = true;
-  if (const Failure failure = WriteCopy(host.store, copy, pending)) {
-    PutCopyBack(host.store, found, copy, pending);
+  if (const Failure failure = WriteCopy(lock, host.store, copy, pending)) {
+    PutCopyBack(lock, host.store, found, copy, pending);
     Refusal refusal(RefusalKind::SaveFailed);
     refusal.failure = *failure;
     return refusal;
   }
 
-  if (auto refusal = WritePlan(plan, host)) {
-    if (const auto failed = StoreValues(found.stored, host)) {
+  if (auto refusal = StoreValues(lock, *copy.after, Refused::Fails, host)) {
+    if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
       refusal->putBack = PutBack::FixPutBackFailed;
       refusal->putBackSubject = failed->subject;
       refusal->putBackFailure = PutBackFailure(*failed);
     } else {
       const bool madeCopy = found.copy.state != CopyReading::State::Whole;
-      const bool copyBack = !PutCopyBack(host.store, found, copy, pending);
+      const bool copyBack = !PutCopyBack(lock, host.store, found, copy, pending);
       refusal->putBack =
           madeCopy && copyBack ? PutBack::FixPutBackAndCopyRemoved : PutBack::FixPutBack;
     }
@@ -177,10 +155,10 @@ std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& 
     earlier.generations.insert(pending);
     copy.after = after;
     copy.planned = false;
-    Supersede(host.store, earlier, copy, NextGeneration(earlier, pending));
+    Supersede(lock, host.store, earlier, copy, NextGeneration(earlier, pending));
   }
   if (found.legacy.state == CopyReading::State::Whole)
-    RemoveCopyNames(host.store, SavedPlace::LegacyCopy, found.legacy);
+    RemoveCopyNames(lock, host.store, SavedPlace::LegacyCopy, found.legacy);
   record.changes = ChangesBetween(found.stored, after);
   record.applied = true;
   record.announced = host.broadcast.AnnounceChange();

@@ -8,9 +8,12 @@ doc=$root/docs/architecture.md
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# named PATTERN: the first cell of each table row that is a code span
-# matching PATTERN, without its backticks.
-named() { sed -n "s#^| \`\($1\)\` |.*#\1#p" "$doc" | sort -u; }
+# named HEADER PATTERN: in the table under the header row HEADER, the first
+# cell of each row that is a code span matching PATTERN, without its backticks.
+named() {
+  awk -v header="$1" '$0 == header { inside = 1; next } inside && !/^\|/ { exit } inside' "$doc" |
+    sed -n "s#^| \`\($2\)\` |.*#\1#p" | sort -u
+}
 
 # same WHAT LISTED PRESENT: the two lists agree, or each difference is named.
 same() {
@@ -19,9 +22,9 @@ same() {
   cmp -s "$2" "$3"
 }
 
-named '[A-Za-z0-9._-]*/' >"$work/folders.listed"
+named '| folder | what is in it |' '[A-Za-z0-9._-]*/' >"$work/folders.listed"
 git -C "$root" ls-files | sed -n 's|^\([^/]*/\).*|\1|p' | sort -u >"$work/folders.present"
-named 'scripts/[A-Za-z0-9._-][A-Za-z0-9._-]*' >"$work/scripts.listed"
+named '| script | what it does |' 'scripts/[A-Za-z0-9._-][A-Za-z0-9._-]*' >"$work/scripts.listed"
 git -C "$root" ls-files scripts | sort -u >"$work/scripts.present"
 
 status=0
