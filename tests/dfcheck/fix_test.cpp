@@ -64,6 +64,13 @@ class FixTest : public ::testing::Test {
   void UserSets(const Texts& values) {
     for (const auto& [item, text] : values) host_.stored[item] = DataOfText(text);
   }
+  // The run exits so, and its output (stderr, for 2) says so.
+  void ExpectSays(const std::vector<std::string>& args, int exitCode, const std::string& said) {
+    const dfcheck::Output output = RunWith(args);
+    EXPECT_EQ(output.exitCode, exitCode);
+    const std::string& text = exitCode == dfcheck::kExitCannotRun ? output.err : output.out;
+    EXPECT_TRUE(Contains(text, said)) << text;
+  }
   // A fresh check, as a program started now gets it.
   int FreshCheck() { return RunWith({}).exitCode; }
 
@@ -763,20 +770,14 @@ TEST_F(FixTest, A100CopyIsUndoneExactlyWhereTheFormatIsStillItsFixs) {
     legacy(mark);
     UserSets(chosen);
     const Stored mine = host_.stored;
-    output = RunWith({"--undo"});
-    EXPECT_EQ(output.exitCode, 2);
-    EXPECT_TRUE(Contains(output.err,
-                         "the saved copy under HKCU\\Software\\DateFormatCheck "
-                         "records no locale, and the format now fails the check"))
-        << output.err;
+    ExpectSays({"--undo"}, 2,
+               "the saved copy under HKCU\\Software\\DateFormatCheck records no locale, and the "
+               "format now fails the check");
     EXPECT_EQ(host_.stored, mine);
     EXPECT_EQ(host_.legacy.values.size(), 5u);
-    output = RunWith({"--fix"});
-    EXPECT_EQ(output.exitCode, 0);
-    EXPECT_TRUE(Contains(output.out,
-                         "Replaced the copy under HKCU\\Software\\DateFormatCheck: "
-                         "it records neither the locale nor what its fix set"))
-        << output.out;
+    ExpectSays({"--fix"}, 0,
+               "Replaced the copy under HKCU\\Software\\DateFormatCheck: it records neither the "
+               "locale nor what its fix set");
     EXPECT_EQ(host_.legacy.values.size(), 1u);
     EXPECT_EQ(RunWith({"--undo"}).exitCode, 1);
     EXPECT_EQ(host_.stored, mine);
