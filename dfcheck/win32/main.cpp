@@ -34,9 +34,8 @@ int wmain(int argc, wchar_t** argv) {
   dfcheck::WriteToConsole(dfcheck::Stream::Err, dfcheck::ForConsole(output.err, false),
                           output.utf8);
   // A shortcut's window, or a double-click's, stays until the user has read it.
-  const bool noArguments = argc == 1;
-  if ((output.pause || noArguments) &&
-      dfcheck::WaitsForEnter(output.pause, noArguments, dfcheck::TheConsole())) {
+  if (dfcheck::WaitsForEnter(output.pause, argc == 1, dfcheck::TheConsole(),
+                             dfcheck::ConsoleWindowVisible)) {
     dfcheck::WriteToConsole(dfcheck::Stream::Out,
                             "\n" + dfcheck::Say<dfcheck::Text::PressEnter>(output.language) + "\n",
                             output.utf8);

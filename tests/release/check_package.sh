@@ -3,8 +3,8 @@
 # under BUILD_ROOT: the files in each zip and their checksums, the programs'
 # imports (no network library), machine, oldest Windows and version
 # resource, the texts' encoding, the notices of every runtime library the
-# link maps name (notices_checks.sh), the scripts as docs/deploying.md quotes them,
-# both programs running from the unpacked folder in a fresh Wine prefix, the
+# link maps name (notices_checks.sh), each program's SBOM (sbom_checks.sh),
+# the scripts as docs/deploying.md quotes them, both programs running from the unpacked folder in a fresh Wine prefix, the
 # installers (msi_checks.sh, then fleet_checks.sh: one processor's package
 # per machine, a remembered folder), the checksums beside the downloads, a
 # second build giving the same bytes, a signed build (signing_checks.sh) and
@@ -20,6 +20,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_root/windows/CMak
 version_info=$build_root/windows/tests/release/version_info.exe
 programs="DateFormatCheck.exe dfcheck.exe"
 . "$source_dir/tests/release/notices_checks.sh"
+. "$source_dir/tests/release/sbom_checks.sh"
 scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 logon.cmd"
 # shellcheck disable=SC2086 # one script a word
 shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt $(printf 'scripts/%s ' $scripts)"
@@ -220,6 +221,7 @@ readme_names_dfchecks_options() {  # readme_names_dfchecks_options FOLDER, under
   [ "$readme" = "$help" ] || { echo "README.txt: $readme"; echo "dfcheck --help: $help"; return 1; }
 }
 
+check "the CycloneDX schemas, installed from the npm registry as pinned" install_sbom_schemas
 for arch in win64 win32; do
   zip=$dist/DateFormatCheck-$version-$arch.zip
   case $arch in
@@ -269,6 +271,7 @@ for arch in win64 win32; do
   for program in $programs; do
     check "$arch: $program carries version $version" carries_version "$folder/$program"
   done
+  check_sboms_of "$dist" "$arch" "$folder"
   timeout 20 wineserver -k 2>/dev/null || true
   unset WINEPREFIX
 done
@@ -281,6 +284,9 @@ check "a file naming a network library fails the network check" network_check_re
 check "a link map naming a runtime library with no notice fails the notices check" \
   notices_check_refuses_unknown "$(link_map win64 dfcheck.exe)" \
   "$work/win64/DateFormatCheck/THIRD-PARTY-NOTICES.txt"
+check "an SBOM without a linked part's entry, or against the schema, fails the SBOM check" \
+  sbom_check_refuses "$(sbom_of "$dist" win64 dfcheck.exe)" "$work/win64/DateFormatCheck/dfcheck.exe" \
+  "$(link_map win64 dfcheck.exe)"
 
 check "docs/performance.md quotes the programs' sizes as built" sizes_quoted_as_built
 
@@ -292,10 +298,11 @@ check "docs/deploying.md and README.txt name each package's product code and upg
   readmes_name_the_codes "$work/win64/DateFormatCheck/README.txt"
 
 released=""
-for name in win64.zip x64.msi win32.zip x86.msi; do
+for name in win64.zip x64.msi win64-DateFormatCheck.exe.cdx.json win64-dfcheck.exe.cdx.json \
+            win32.zip x86.msi win32-DateFormatCheck.exe.cdx.json win32-dfcheck.exe.cdx.json; do
   released="${released}DateFormatCheck-$version-$name "
 done
-check "SHA256SUMS.txt beside the downloads (CR LF) matches the zips and the MSIs" \
+check "SHA256SUMS.txt beside the downloads (CR LF) matches the zips, the MSIs and the SBOMs" \
   checksums_match "$dist" "$released"
 
 # The same commit built again in other build trees.

@@ -61,6 +61,7 @@ check_signed_build() {
         signature_verifies "$folder/$program" "$signing/cert.pem"
     done
     check "signed $arch: both signed programs run" signed_programs_run "$folder"
+    check_sboms_of "$signed" "$arch" "$folder" "signed "
   done
   for processor in x64 x86; do
     check "signed: DateFormatCheck-$version-$processor.msi's signature verifies" \
