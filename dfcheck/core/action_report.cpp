@@ -90,7 +90,7 @@ std::string FoundText(const Words& words, const SavedCopy& copy) {
                                                          Hole<"after">{Shown(words, item, after)}));
   }
   return words.Say<Text::FoundList>(Hole<"found">{head},
-                                    Hole<"values">{words.Joined(values, Text::ListJoiner)});
+                                    Hole<"values">{words.Joined(values, Text::FoundJoiner)});
 }
 
 void FixLines(const Words& words, const ActionRecord& record, std::vector<std::string>& lines) {

@@ -85,6 +85,7 @@ enum class Text {
   FoundPendingCopy,
   FoundList,
   ListJoiner,
+  FoundJoiner,
   Value,
   Restored,
   Removed,
@@ -291,7 +292,8 @@ inline constexpr TextRow kTexts[] = {
     {Text::FoundPendingCopy, "{found}, of a fix that ended before it recorded what it set",
      "{found}，保存它的修正在記下所設定的值之前就中斷了"},
     {Text::FoundList, "{found}: {values}.", "{found}：{values}。"},
-    {Text::ListJoiner, "; ", "；"},
+    {Text::ListJoiner, ", ", "，"},
+    {Text::FoundJoiner, "; ", "；"},
     {Text::Value, "{setting} {value}", "{setting}為 {value}"},
     {Text::Restored, "Restored {change}.", "已還原{change}。"},
     {Text::Removed, "Removed {setting} {value}: it was not stored before the fix.",
@@ -371,11 +373,11 @@ inline constexpr TextRow kTexts[] = {
      "{now}。沒有還原任何值，保存的值也保留著：dfcheck --undo --force 仍會全部改回去，下次執行 "
      "dfcheck --fix 則會換掉保存的值。"},
     {Text::CopyOutdated,
-     "the saved copy under {key} records no locale, and the format now fails the check, which "
-     "the fix that saved it never left: it was chosen since, perhaps with another locale. "
+     "the saved copy under {key} records no format, and the format now fails the check, which "
+     "the fix that saved it never left: it was chosen since, perhaps under another format. "
      "Nothing was restored, and the copy is kept: dfcheck --undo --force puts its values back "
      "all the same, and the next dfcheck --fix saves the format now instead.",
-     "保存在 {key} 的值沒有記下地區設定，而現在的格式無法通過檢查，保存它的修正不會留下這樣"
+     "保存在 {key} 的值沒有記下格式，而現在的格式無法通過檢查，保存它的修正不會留下這樣"
      "的格式：這是之後才選的，可能是換了地區設定。沒有還原任何值，保存的值也保留著："
      "dfcheck --undo --force 仍會全部改回去，下次執行 dfcheck --fix 則會改存現在的格式。"},
     {Text::SaveFailed,
