@@ -22,8 +22,8 @@ expect_run 0 "" --fix
 set_international sShortDate=dd-MM-yyyy sDate=- iDate=1
 export_international user.reg
 expect_run 1 "" --undo
-grep -qxF 'Kept sShortDate "dd-MM-yyyy": changed since the fix (the fix set "yyyy/M/d"; before it "d.M.yyyy")' \
-  "$work/out" || fail "--undo after a change by hand: no Kept line"
+said_line "$work/out" 'Left short date (sShortDate) at "dd-MM-yyyy": you changed it since the fix (the fix set "yyyy/M/d"; before it, it was "d.M.yyyy").' ||
+  fail "--undo after a change by hand: no Kept line"
 expect_unchanged_since user.reg "--undo after a change by hand"
 
 # The locale switched after the fix: the first process under fr-FR's
@@ -34,7 +34,7 @@ wine reg query 'HKCU\Control Panel\International' /v sShortDate >/dev/null
 export_international french.reg
 [ "$(international LocaleName)" = fr-FR ] || fail "the switch: LocaleName is not fr-FR"
 expect_refusal --undo
-grep -qF 'was saved under "de-DE", and the settings are "fr-FR"' "$work/err" ||
+said "$work/err" 'was saved under "de-DE", and the format is "fr-FR" now' ||
   fail "--undo under fr-FR: does not name both locales"
 expect_settings_since french.reg "--undo under fr-FR"
 # The logon script's fix then saves fr-FR's values, and the undo ends at them.
@@ -51,7 +51,7 @@ export_international before.reg
 expect_run 0 "" --fix
 run_dfcheck --undo
 undo_code=$code undo_line=$(tail -n 1 "$work/out")
-grep -qF 'Removed sShortDate "yyyy/M/d": it was not stored before the fix.' "$work/out" ||
+said "$work/out" 'Removed short date (sShortDate) "yyyy/M/d": it was not stored before the fix.' ||
   fail "--undo: the removal is not listed"
 run_dfcheck
 [ "$undo_code|$undo_line" = "$code|$(tail -n 1 "$work/out")" ] ||
@@ -69,12 +69,12 @@ for root in HKLM HKCU; do
   export_international before.reg
   for action in --fix --dry-run --undo; do
     expect_refusal "$action"
-    grep -qF 'a policy of your organisation keeps these settings; ask your administrator' "$work/err" ||
+    said "$work/err" "policy \"Disallow user override of locale settings\" keeps these settings" ||
       fail "$root policy, $action: does not say why"
     expect_unchanged_since before.reg "$root policy, $action"
   done
   expect_run 1 ""
-  grep -qxF 'Reason: a policy of your organisation keeps these settings; ask your administrator' \
-    "$work/out" || fail "$root policy: the check does not say so"
+  said "$work/out" 'Note: your organisation has turned on the policy "Disallow user override of locale settings"' ||
+    fail "$root policy: the check does not say so"
   wine reg delete "$root\\$policy" /v PreventUserOverrides /f /reg:64 >/dev/null
 done

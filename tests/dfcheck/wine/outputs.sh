@@ -89,11 +89,13 @@ changed_by_hand() {
   fixed
   set_international sShortDate=yyyy-MM-dd sDate=-
 }
-# The fix under zh-TW, then the user's format switched to en-US, whose
-# first process resets the settings to en-US's own.
+# The fix under en-US, then the user's format switched to zh-TW, whose
+# first process resets the settings to zh-TW's own, as Windows does.
 switched() {
-  fixed
   export LC_ALL=en_US.UTF-8
+  wine reg delete "$copy" /f >/dev/null 2>&1 || true
+  wine "$dfcheck" --fix >/dev/null
+  export LC_ALL=zh_TW.UTF-8
   wine reg query 'HKCU\Control Panel\International' /v sShortDate >/dev/null
 }
 
