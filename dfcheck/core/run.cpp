@@ -1,6 +1,8 @@
 #include "dfcheck/core/run.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/version.h"
 #include "dfcheck/core/action_report.h"
@@ -17,8 +19,22 @@
 namespace dfcheck {
 namespace {
 
-// The beginning of the check's JSON, before its diagnosis's members.
-constexpr std::string_view kCheckJsonStart = R"({"action":"check",)";
+// A report's JSON line, as dfcheck writes it on stdout.
+std::string JsonLine(const ActionRecord& record, std::string_view diagnosisMembers) {
+  return JsonReport(record, diagnosisMembers) + "\n";
+}
+
+// The diagnosis's members of a check's JSON line; nothing where line is
+// not one. The line's frame is the writer's own, around a marker.
+std::optional<std::string_view> CheckJsonMembers(std::string_view line) {
+  static const std::string kFrame = JsonLine(ActionRecord{}, "\x01");
+  const std::string_view frame = kFrame;
+  const std::string_view start = frame.substr(0, frame.find('\x01'));
+  const std::string_view end = frame.substr(start.size() + 1);
+  if (line.size() < start.size() + end.size() || !line.starts_with(start) || !line.ends_with(end))
+    return std::nullopt;
+  return line.substr(start.size(), line.size() - start.size() - end.size());
+}
 
 // Why dfcheck does not do what was asked, on stderr; nothing on stdout.
 void Refuse(Output& output, const std::string& why) {
@@ -55,7 +71,7 @@ void Report(const Context& run, const ActionRecord& record, const Diagnosis& dia
   const CheckReport check{diagnosis, ValuesOf(diagnosis, run.host.codePages, run.host.locale)};
   run.output.exitCode = Passes(diagnosis) ? kExitInformation : kExitError;
   if (run.arguments.json) {
-    run.output.out = JsonReport(record, DiagnosisJsonMembers(check)) + "\n";
+    run.output.out = JsonLine(record, DiagnosisJsonMembers(check));
     return;
   }
   AddLines(run.output, ActionLines(record, run.output.language));
@@ -89,12 +105,10 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
       run.output.out += child.out;
       return;
     }
-    if (run.arguments.json && child.out.starts_with(kCheckJsonStart) &&
-        child.out.ends_with("}\n")) {
-      const std::string_view members = std::string_view(child.out).substr(
-          kCheckJsonStart.size(), child.out.size() - kCheckJsonStart.size() - 2);
+    const auto members = CheckJsonMembers(child.out);
+    if (run.arguments.json && members) {
       run.output.exitCode = child.exitCode;
-      run.output.out = JsonReport(record, members) + "\n";
+      run.output.out = JsonLine(record, *members);
       return;
     }
     failure = SystemError{SystemError::Kind::BadReport, {}, 0};
