@@ -40,7 +40,8 @@ std::string FoundText(const Words& words, const SavedCopy& copy) {
   else
     head = words.Say<Text::FoundCopy>(Hole<"key">{CopyText(SavedPlace::Copy)},
                                       Hole<"locale">{Quoted(TextOfData(*copy.localeName))});
-  if (copy.localeName && !copy.after) head = words.Say<Text::FoundPendingCopy>(Hole<"found">{head});
+  if (copy.localeName && (!copy.after || copy.planned))
+    head = words.Say<Text::FoundPendingCopy>(Hole<"found">{head});
   std::vector<std::string> values;
   for (const UserItem item : kAllItems) {
     const auto before = ShownValue(copy.before.at(item));
