@@ -105,35 +105,43 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
   Report(run, record, DiagnosisOf(run, RecordsReloadedFrom(run.system, records)));
 }
 
-// The values that --fix would change, from the stored ones; nothing where
-// there is nothing to do, reported, or the values cannot be read, refused.
-std::optional<std::vector<Change>> Plan(const Context& run, const Diagnosis& diagnosis,
-                                        ActionRecord& record) {
+// The values that --fix would change, from the stored ones: none where the
+// check passes; nothing where they cannot be read, refused.
+std::optional<std::vector<Change>> Plan(const Context& run, const Diagnosis& diagnosis) {
   StoredValues stored;
   if (auto refusal = ReadStoredValues(run.host.store, stored)) {
     Refuse(run.output, *refusal);
     return std::nullopt;
   }
-  std::vector<Change> plan = PlanFix(diagnosis, stored);
-  if (!plan.empty()) return plan;
-  record.result = ActionResult::NothingToChange;
-  Report(run, record, diagnosis);
-  return std::nullopt;
+  return PlanFix(diagnosis, stored);
+}
+
+// The check answers Information, whatever --strict asks: a fix leaves a
+// format that does.
+bool FormatPasses(const Diagnosis& diagnosis) {
+  return diagnosis.outcome.kind == DialogKind::Information;
 }
 
 void DryRun(const Context& run, const TRegionalRecords& records) {
+  const Language language = run.output.language;
+  // Refused as --fix refuses, before it looks at what there is to do.
+  if (run.overridesDisallowed)
+    return Refuse(
+        run.output,
+        Say<Text::WouldRefuse>(
+            language, Hole<"why">{RefusalText(Refusal{RefusalKind::PolicyLocked}, language)}));
   const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
   record.kind = Action::DryRun;
-  const auto plan = Plan(run, diagnosis, record);
+  const auto plan = Plan(run, diagnosis);
   if (!plan) return;
-  std::optional<Refusal> refusal = CheckFixable(run.host.store);
-  if (!refusal && run.overridesDisallowed) refusal = Refusal{RefusalKind::PolicyLocked};
-  if (refusal) {
-    const Language language = run.output.language;
+  if (plan->empty()) {
+    record.result = ActionResult::NothingToChange;
+    return Report(run, record, diagnosis);
+  }
+  if (auto refusal = CheckFixable(run.host.store))
     return Refuse(run.output,
                   Say<Text::WouldRefuse>(language, Hole<"why">{RefusalText(*refusal, language)}));
-  }
   record.changes = *plan;
   Report(run, record, diagnosis);
 }
@@ -142,18 +150,22 @@ void Fix(const Context& run, const SettingsLock& lock, const TRegionalRecords& r
   const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
   record.kind = Action::Fix;
-  const auto plan = Plan(run, diagnosis, record);
+  const auto plan = Plan(run, diagnosis);
   if (!plan) return;
-  if (auto refusal = ApplyFix(lock, *plan, run.host, record)) return Refuse(run.output, *refusal);
-  ReportAsANewProcessSees(run, record, records);
+  if (auto refusal = ApplyFix(lock, *plan, FormatPasses(diagnosis), run.host, record))
+    return Refuse(run.output, *refusal);
+  if (!plan->empty()) return ReportAsANewProcessSees(run, record, records);
+  record.result = ActionResult::NothingToChange;
+  Report(run, record, diagnosis);
 }
 
 void UndoFix(const Context& run, const SettingsLock& lock, const TRegionalRecords& records) {
+  const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
   record.kind = Action::Undo;
-  if (auto refusal = Undo(lock, run.arguments.force, run.host, record))
+  if (auto refusal = Undo(lock, run.arguments.force, FormatPasses(diagnosis), run.host, record))
     return Refuse(run.output, *refusal);
-  if (!record.applied) return Report(run, record, DiagnosisOf(run, records));
+  if (!record.applied) return Report(run, record, diagnosis);
   ReportAsANewProcessSees(run, record, records);
 }
 

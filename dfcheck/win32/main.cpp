@@ -31,9 +31,8 @@ int wmain(int argc, wchar_t** argv) {
   dfcheck::WriteToConsole(dfcheck::Stream::Out, output.out, output.utf8);
   dfcheck::WriteToConsole(dfcheck::Stream::Err, output.err, output.utf8);
   // A shortcut's window, or a double-click's, stays until the user has read it.
-  const bool noArguments = argc == 1;
-  if ((output.pause || noArguments) &&
-      dfcheck::WaitsForEnter(output.pause, noArguments, dfcheck::TheConsole())) {
+  if (dfcheck::WaitsForEnter(output.pause, argc == 1, dfcheck::TheConsole(),
+                             dfcheck::ConsoleWindowVisible)) {
     dfcheck::WriteToConsole(dfcheck::Stream::Out,
                             "\n" + dfcheck::Say<dfcheck::Text::PressEnter>(output.language) + "\n",
                             output.utf8);

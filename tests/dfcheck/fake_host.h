@@ -61,6 +61,7 @@ class FakeHost final : public dfcheck::AccountLock,
   std::optional<std::string> localeName = "en-US";  // its LocaleName
   dfcheck::KeyValues copy;                          // the saved copy's key
   dfcheck::KeyValues legacy;                        // the key above it, with 1.0.0's copy
+  std::vector<std::string> copyOrder, legacyOrder;  // their names by when each was last written
   bool legacyHasOtherSubkeys = false;
   dfcheck::PolicyValues policy;
   std::set<UserItem> refused;         // SetUserValue fails for these
@@ -213,6 +214,10 @@ class FakeHost final : public dfcheck::AccountLock,
       *found = data;
     else
       key.values[std::string(name)] = data;
+    std::vector<std::string>& order = OrderOf(place);
+    std::erase_if(order,
+                  [name](const std::string& other) { return dfcheck::SameName(other, name); });
+    order.emplace_back(name);
     return {};
   }
   dfcheck::Failure RemoveSavedValue(SavedPlace place, std::string_view name) override {
@@ -224,13 +229,15 @@ class FakeHost final : public dfcheck::AccountLock,
       key.values.erase(value);
       break;
     }
+    std::erase_if(OrderOf(place),
+                  [name](const std::string& other) { return dfcheck::SameName(other, name); });
     return {};
   }
   dfcheck::Failure RemoveEmptySavedKeys() override {
     if (!Keeps()) return {};
-    if (copy.exists && copy.values.empty() && !copy.hasSubkeys) copy = {};
+    if (copy.exists && copy.values.empty() && !copy.hasSubkeys) copy = {}, copyOrder.clear();
     if (legacy.exists && !copy.exists && legacy.values.empty() && !legacyHasOtherSubkeys)
-      legacy = {};
+      legacy = {}, legacyOrder.clear();
     return {};
   }
   dfcheck::Failure ReadOverridePolicy(dfcheck::PolicyValues& values) override {
@@ -286,6 +293,10 @@ class FakeHost final : public dfcheck::AccountLock,
     locale_.Answer(locale_item::kShortDate, value(UserItem::ShortDate));
     locale_.Answer(locale_item::kDateSep, value(UserItem::DateSep));
     locale_.Answer(locale_item::kCalendarType, value(UserItem::CalendarType));
+  }
+
+  std::vector<std::string>& OrderOf(SavedPlace place) {
+    return place == SavedPlace::Copy ? copyOrder : legacyOrder;
   }
 
   static bool IsField(char c) { return c == 'y' || c == 'M' || c == 'd'; }

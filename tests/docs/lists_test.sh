@@ -1,7 +1,8 @@
 #!/bin/sh
-# The lists in docs/architecture.md against the tree: its table of folders
-# names every top-level folder of the repository, and its table of scripts
-# every file in scripts/; neither names one that is not there.
+# The docs' lists against the tree: docs/architecture.md's table of
+# folders names every top-level folder of the repository and its table of
+# scripts every file in scripts/; README.md's row of the shipped scripts
+# names every file in deploy/scripts/. None names one that is not there.
 set -eu
 root=$1
 doc=$root/docs/architecture.md
@@ -15,20 +16,26 @@ named() {
     sed -n "s#^| \`\($2\)\` |.*#\1#p" | sort -u
 }
 
-# same WHAT LISTED PRESENT: the two lists agree, or each difference is named.
+# same WHAT DOC LISTED PRESENT: the two lists agree, or each difference is named.
 same() {
-  comm -23 "$3" "$2" | sed "s/^/$1 not in docs\/architecture.md: /"
-  comm -13 "$3" "$2" | sed "s/^/$1 in docs\/architecture.md but not in the tree: /"
-  cmp -s "$2" "$3"
+  comm -23 "$4" "$3" | sed "s|^|$1 not in $2: |"
+  comm -13 "$4" "$3" | sed "s|^|$1 in $2 but not in the tree: |"
+  cmp -s "$3" "$4"
 }
 
 named '| folder | what is in it |' '[A-Za-z0-9._-]*/' >"$work/folders.listed"
 git -C "$root" ls-files | sed -n 's|^\([^/]*/\).*|\1|p' | sort -u >"$work/folders.present"
 named '| script | what it does |' 'scripts/[A-Za-z0-9._-][A-Za-z0-9._-]*' >"$work/scripts.listed"
 git -C "$root" ls-files scripts | sort -u >"$work/scripts.present"
+# The row of the zips' scripts\ folder: each `name.ext` in it.
+# shellcheck disable=SC2016 # the backticks are Markdown's
+grep '^| `scripts\\` |' "$root/README.md" | grep -o '`[A-Za-z0-9_-]*\.[a-z0-9]*`' | tr -d '`' |
+  sort -u >"$work/shipped.listed"
+git -C "$root" ls-files deploy/scripts | sed 's|.*/||' | sort -u >"$work/shipped.present"
 
 status=0
-same folder "$work/folders.listed" "$work/folders.present" || status=1
-same script "$work/scripts.listed" "$work/scripts.present" || status=1
-[ "$status" -eq 0 ] && echo "docs/architecture.md names every folder and script"
+same folder docs/architecture.md "$work/folders.listed" "$work/folders.present" || status=1
+same script docs/architecture.md "$work/scripts.listed" "$work/scripts.present" || status=1
+same "shipped script" README.md "$work/shipped.listed" "$work/shipped.present" || status=1
+[ "$status" -eq 0 ] && echo "the docs name every folder, script and shipped script"
 exit "$status"
