@@ -7,6 +7,7 @@
 #include "dfcheck/core/copy_store.h"
 #include "dfcheck/core/stored_values.h"
 #include "dfcheck/core/value_owners.h"
+#include "dfcheck/core/write_order.h"
 
 namespace dfcheck {
 namespace {
@@ -43,16 +44,6 @@ StoredValues ValuesToRestore(SavedCopy& copy, const StoredValues& stored, bool f
   return wanted;
 }
 
-// Removes the copy and 1.0.0's beside it, 1.0.0's first: left alone, it
-// would count once the other is gone.
-Failure RemoveCopies(const SettingsLock& lock, SettingsStore& store, const Found& found) {
-  if (found.legacy.state == CopyReading::State::Whole)
-    if (Failure failure = RemoveCopyNames(lock, store, SavedPlace::LegacyCopy, found.legacy))
-      return failure;
-  if (found.copy.state == CopyReading::State::None) return {};
-  return RemoveCopyNames(lock, store, SavedPlace::Copy, found.copy);
-}
-
 }  // namespace
 
 std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPasses,
@@ -69,7 +60,8 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
     }
     // What a run left that ended while it saved the copy or removed it.
     record.result = ActionResult::UnfinishedCopy;
-    RemoveCopyNames(lock, host.store, SavedPlace::Copy, found.copy);
+    Failure failure;
+    WriteOrder::Announce(lock, host, found, std::nullopt, failure)->Remove();
     return std::nullopt;
   }
   SavedCopy copy = reading.copy;
@@ -94,22 +86,20 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
   // back looks changed by the user, and the next run must know better.
   // Without what the fix left, every unit is put back anyway.
   const bool tellsCopy = copy.after && &reading == &found.copy && !wanted.empty();
-  const unsigned generation = NextGeneration(found.copy, found.copy.generation);
-  if (tellsCopy) {
-    if (const Failure failure = WriteCopy(lock, host.store, copy, generation)) {
-      PutCopyBack(lock, host.store, found, copy, generation);
-      Refusal refusal(RefusalKind::CopyNotUpdated);
-      refusal.failure = *failure;
-      return refusal;
-    }
+  Failure failure;
+  const std::optional<WriteOrder> writes = WriteOrder::Announce(
+      lock, host, found, tellsCopy ? std::optional(copy) : std::nullopt, failure);
+  if (!writes) {
+    Refusal refusal(RefusalKind::CopyNotUpdated);
+    refusal.failure = *failure;
+    return refusal;
   }
-  std::optional<Refusal> refusal = StoreValues(lock, wanted, Refused::WrittenDirectly, host);
+  std::optional<Refusal> refusal = writes->StoreSettings(wanted, Refused::WrittenDirectly);
   if (!refusal) {
-    Found written = found;
-    if (tellsCopy)
-      for (const std::string& name : NamesOf(copy, generation)) written.copy.own.push_back(name);
-    const Failure failure = RemoveCopies(lock, host.store, written);
-    if (!failure) {
+    if (const Failure removal = writes->Remove()) {
+      refusal = Refusal(RefusalKind::CopyNotRemoved);
+      refusal->failure = *removal;
+    } else {
       StoredValues now = found.stored;
       for (const auto& [item, value] : wanted) now[item] = value;  // as read back
       record.changes = ChangesBetween(found.stored, now);
@@ -119,16 +109,14 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
       if (record.applied) record.announced = host.broadcast.AnnounceChange();
       return std::nullopt;
     }
-    refusal = Refusal(RefusalKind::CopyNotRemoved);
-    refusal->failure = *failure;
   }
-  if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
+  if (const auto failed = writes->StoreSettings(found.stored, Refused::WrittenDirectly)) {
     refusal->putBack = PutBack::UndoPutBackFailed;
     refusal->putBackSubject = failed->subject;
     refusal->putBackFailure = PutBackFailure(*failed);
   } else {
     refusal->putBack = PutBack::UndoPutBack;
-    if (tellsCopy) PutCopyBack(lock, host.store, found, copy, generation);
+    writes->Withdraw();
   }
   return refusal;
 }
