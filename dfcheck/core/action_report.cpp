@@ -217,6 +217,12 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
                                       : words.Say<Text::AnnouncedLate>());
   if (record.copyRemoved)
     lines.push_back(words.Say<Text::CopyRemoved>(Hole<"key">{CopyText(SavedPlace::Copy)}));
+  for (const ActionRecord::LeftOver& left : record.leftOver) {
+    std::vector<std::string> names;
+    for (const std::string& name : left.names) names.push_back(Quoted(name));
+    lines.push_back(words.Say<Text::CopyLeftOver>(
+        Hole<"key">{CopyText(left.place)}, Hole<"names">{words.Joined(names, Text::ListJoiner)}));
+  }
   if (record.unconfirmed)
     lines.push_back(
         words.Say<Text::Unconfirmed>(Hole<"failure">{FailureText(*record.unconfirmed, language)}));

@@ -71,6 +71,7 @@ enum class Text {
   Removed,
   Kept,
   CopyRemoved,
+  CopyLeftOver,
   Unconfirmed,
   PressEnter,
   // Why dfcheck refused.
@@ -223,9 +224,9 @@ inline constexpr TextRow kTexts[] = {
     {Text::UnfinishedCopy,
      "Nothing to undo: what was left under {key} is no whole copy, but part of one that "
      "a fix was saving or an undo removing when it ended, and no setting was changed "
-     "after it; removed it.",
+     "after it.",
      "沒有可以還原的：{key} 中留下的不是完整保存的值，而是修正在保存、或還原在刪除時中斷"
-     "所留下的一部分，之後沒有改過任何設定；已把它刪除。"},
+     "所留下的一部分，之後沒有改過任何設定。"},
     {Text::FoundLegacyCopy, "Found the copy that dfcheck 1.0.0 saved under {key}",
      "找到 dfcheck 1.0.0 保存在 {key} 的值"},
     {Text::FoundCopy, "Found the copy under {key}, saved under {locale}",
@@ -242,6 +243,11 @@ inline constexpr TextRow kTexts[] = {
      "Kept {setting} {now}: changed since the fix (the fix set {fixSet}; before it {before})",
      "保留 {setting} {now}：修正後已經改過（修正設定的是 {fixSet}，修正前是 {before}）"},
     {Text::CopyRemoved, "Removed the saved copy under {key}.", "已刪除保存在 {key} 的值。"},
+    {Text::CopyLeftOver,
+     "Could not remove all of the saved copy under {key}: {names} are still there. Without "
+     "the copy's mark they are no copy; dfcheck --undo removes them.",
+     "無法刪除保存在 {key} 的全部值：{names} 還在。少了完整保存的標記，它們已不算保存的值；"
+     "dfcheck --undo 會把它們刪除。"},
     {Text::Unconfirmed,
      "Note: could not check in a new process ({failure}), so the check below is this "
      "process's own, which may not show every change.",

@@ -720,12 +720,21 @@ TEST_F(FixTest, AWriteLostAnywhereIsNoticedAndTheUndoStillEndsAtTheOriginal) {
     const dfcheck::Output undo = lostIn({"--undo"}, lost);
     if (host_.writes < lost) break;
     expectTrue(undo, kGerman, fixed);
+    // Said removed, it is; else the copy is there, or what is left of it is
+    // named, for the next undo to take.
+    const bool leftOver = Contains(undo.out, "Could not remove all of the saved copy");
+    EXPECT_EQ(Contains(undo.out, "Removed the saved copy"), undo.exitCode != 2 && !leftOver);
     if (undo.exitCode == 2) {
       EXPECT_TRUE(host_.CopyIsWhole());
+    } else {
+      EXPECT_EQ(host_.copy.values.empty(), !leftOver) << undo.out;
+      EXPECT_FALSE(host_.CopyIsWhole());
+    }
+    if (undo.exitCode == 2 || leftOver) {
       EXPECT_NE(RunWith({"--undo"}).exitCode, 2);
     }
     EXPECT_EQ(host_.StoredTexts(), kGerman);
-    EXPECT_FALSE(host_.CopyIsWhole());
+    EXPECT_TRUE(host_.copy.values.empty());
   }
 }
 
