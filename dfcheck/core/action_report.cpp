@@ -104,7 +104,8 @@ std::string PutBackText(const Words& words, const Refusal& refusal) {
     case PutBack::FixPutBackFailed:
       return words.Say<Text::FixPutBackFailed>(failed, Hole<"key">{CopyText(SavedPlace::Copy)});
     case PutBack::UndoPutBack: return words.Say<Text::UndoPutBack>();
-    case PutBack::UndoPutBackFailed: return words.Say<Text::UndoPutBackFailed>(failed);
+    case PutBack::UndoPutBackFailed:
+      return words.Say<Text::UndoPutBackFailed>(failed, Hole<"key">{CopyText(refusal.place)});
   }
   return words.Say<Text::PutBackNotNeeded>();
 }

@@ -120,6 +120,7 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, const Host& ho
     refusal = Refusal(RefusalKind::CopyNotRemoved);
     refusal->failure = *failure;
   }
+  refusal->place = &reading == &found.copy ? SavedPlace::Copy : SavedPlace::LegacyCopy;
   if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
     refusal->putBack = PutBack::UndoPutBackFailed;
     refusal->putBackSubject = failed->subject;

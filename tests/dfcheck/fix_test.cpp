@@ -744,6 +744,7 @@ TEST_F(FixTest, AWriteLostAnywhereIsNoticedAndTheUndoStillEndsAtTheOriginal) {
 TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
   for (const char* action : {"--fix", "--undo"}) {
     const bool undo = std::string(action) == "--undo";
+    bool putBackFailed = false;
     for (int lost = 1;; ++lost) {
       SCOPED_TRACE(std::string(action) + ", write " + std::to_string(lost) + " lost");
       Hold(kKorean, kKoreanEra);
@@ -762,7 +763,12 @@ TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
       if (host_.writes < lost) break;
       EXPECT_EQ(output.exitCode, 2);
       if (Contains(output.err, "failed too")) {
+        putBackFailed = true;
         EXPECT_TRUE(Contains(output.err, "did not read back as written")) << output.err;
+        EXPECT_TRUE(Contains(output.err,
+                             "the saved copy under HKCU\\Software\\DateFormatCheck\\SavedSettings"))
+            << output.err;
+        EXPECT_TRUE(Contains(output.err, "dfcheck --undo")) << output.err;
         EXPECT_TRUE(host_.CopyIsWhole());
       } else {
         EXPECT_EQ(host_.stored, before) << output.err;
@@ -771,6 +777,7 @@ TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
       EXPECT_EQ(host_.StoredTexts(), kKoreanEra);
       EXPECT_FALSE(host_.CopyIsWhole());
     }
+    EXPECT_TRUE(putBackFailed) << action << ": no lost write failed its put-back";
   }
 }
 
