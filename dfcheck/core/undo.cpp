@@ -53,6 +53,17 @@ Failure RemoveCopies(const SettingsLock& lock, SettingsStore& store, const Found
   return RemoveCopyNames(lock, store, SavedPlace::Copy, found.copy);
 }
 
+// Records what the removal of the copies left of their values.
+void RecordRemoval(SettingsStore& store, const Found& found, ActionRecord& record) {
+  const auto left = [&](SavedPlace place, const CopyReading& reading) {
+    std::vector<std::string> names = NamesLeft(store, place, reading);
+    if (!names.empty()) record.leftOver.push_back({place, std::move(names)});
+  };
+  if (found.legacy.state == CopyReading::State::Whole) left(SavedPlace::LegacyCopy, found.legacy);
+  if (found.copy.state != CopyReading::State::None) left(SavedPlace::Copy, found.copy);
+  record.copyRemoved = record.leftOver.empty();
+}
+
 }  // namespace
 
 std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPasses,
@@ -70,6 +81,9 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
     // What a run left that ended while it saved the copy or removed it.
     record.result = ActionResult::UnfinishedCopy;
     RemoveCopyNames(lock, host.store, SavedPlace::Copy, found.copy);
+    Found left;
+    left.copy = found.copy;
+    RecordRemoval(host.store, left, record);
     return std::nullopt;
   }
   SavedCopy copy = reading.copy;
@@ -113,7 +127,7 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
       StoredValues now = found.stored;
       for (const auto& [item, value] : wanted) now[item] = value;  // as read back
       record.changes = ChangesBetween(found.stored, now);
-      record.copyRemoved = true;
+      RecordRemoval(host.store, written, record);
       if (&reading == &found.legacy) record.copyPlace = SavedPlace::LegacyCopy;
       record.applied = !record.changes.empty();
       if (record.applied) record.announced = host.broadcast.AnnounceChange();
@@ -122,6 +136,7 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
     refusal = Refusal(RefusalKind::CopyNotRemoved);
     refusal->failure = *failure;
   }
+  refusal->place = &reading == &found.copy ? SavedPlace::Copy : SavedPlace::LegacyCopy;
   if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
     refusal->putBack = PutBack::UndoPutBackFailed;
     refusal->putBackSubject = failed->subject;
