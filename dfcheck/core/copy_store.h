@@ -39,6 +39,11 @@ Failure WriteCopy(const SettingsLock& lock, SettingsStore& store, const SavedCop
 Failure RemoveCopyNames(const SettingsLock& lock, SettingsStore& store, SavedPlace place,
                         const CopyReading& reading, const std::vector<std::string>& keep = {});
 
+// The reading's names that are still under the place, as stored: all of
+// them where the key cannot be read.
+std::vector<std::string> NamesLeft(SettingsStore& store, SavedPlace place,
+                                   const CopyReading& reading);
+
 // Puts the copy back as it was before a run that wrote the generation: the
 // earlier generation's mark again, or no copy where there was none.
 Failure PutCopyBack(const SettingsLock& lock, SettingsStore& store, const Found& found,

@@ -44,6 +44,19 @@ StoredValues ValuesToRestore(SavedCopy& copy, const StoredValues& stored, bool f
   return wanted;
 }
 
+// Records what the removal of the copies left of their values: the copy's
+// names as the run's writes leave them.
+void RecordRemoval(SettingsStore& store, const Found& found, const CopyReading& copy,
+                   ActionRecord& record) {
+  const auto left = [&](SavedPlace place, const CopyReading& reading) {
+    std::vector<std::string> names = NamesLeft(store, place, reading);
+    if (!names.empty()) record.leftOver.push_back({place, std::move(names)});
+  };
+  if (found.legacy.state == CopyReading::State::Whole) left(SavedPlace::LegacyCopy, found.legacy);
+  if (found.copy.state != CopyReading::State::None) left(SavedPlace::Copy, copy);
+  record.copyRemoved = record.leftOver.empty();
+}
+
 }  // namespace
 
 std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPasses,
@@ -61,7 +74,12 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
     // What a run left that ended while it saved the copy or removed it.
     record.result = ActionResult::UnfinishedCopy;
     Failure failure;
-    WriteOrder::Announce(lock, host, found, std::nullopt, failure)->Remove();
+    const std::optional<WriteOrder> writes =
+        WriteOrder::Announce(lock, host, found, std::nullopt, failure);
+    writes->Remove();
+    Found left;
+    left.copy = found.copy;
+    RecordRemoval(host.store, left, writes->Written(), record);
     return std::nullopt;
   }
   SavedCopy copy = reading.copy;
@@ -103,13 +121,14 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
       StoredValues now = found.stored;
       for (const auto& [item, value] : wanted) now[item] = value;  // as read back
       record.changes = ChangesBetween(found.stored, now);
-      record.copyRemoved = true;
+      RecordRemoval(host.store, found, writes->Written(), record);
       if (&reading == &found.legacy) record.copyPlace = SavedPlace::LegacyCopy;
       record.applied = !record.changes.empty();
       if (record.applied) record.announced = host.broadcast.AnnounceChange();
       return std::nullopt;
     }
   }
+  refusal->place = &reading == &found.copy ? SavedPlace::Copy : SavedPlace::LegacyCopy;
   if (const auto failed = writes->StoreSettings(found.stored, Refused::WrittenDirectly)) {
     refusal->putBack = PutBack::UndoPutBackFailed;
     refusal->putBackSubject = failed->subject;

@@ -52,13 +52,14 @@ class WriteOrder {
   // After a failed step 2, once the settings are back.
   Failure Withdraw() const;
 
+  // The copy's names as the run has written them: those found, and the
+  // announced generation's.
+  CopyReading Written() const;
+
  private:
   WriteOrder(const SettingsLock& lock, const Host& host, const Found& found,
              const std::optional<SavedCopy>& announced, unsigned generation)
       : lock_(lock), host_(host), found_(found), announced_(announced), generation_(generation) {}
-
-  // The copy's names, those of the announced generation included.
-  CopyReading Written() const;
 
   const SettingsLock& lock_;
   const Host& host_;
