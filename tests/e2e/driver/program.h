@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "waiting.h"
+#include "window_thread_watch.h"
 
 namespace e2e {
 

@@ -13,7 +13,7 @@
 #include "confirmed_input.h"
 #include "program.h"
 #include "program_messages.h"
-#include "waiting.h"
+#include "window_thread_watch.h"
 
 namespace e2e {
 
