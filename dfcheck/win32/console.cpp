@@ -60,18 +60,27 @@ void WriteToConsole(Stream stream, std::string_view text, bool utf8) {
                 });
 }
 
-// Whether the window shows is user32's to tell, which dfcheck loads only here.
 ConsoleFacts TheConsole() {
   ConsoleFacts console;
   console.stdinIsConsole = IsConsole(STD_INPUT_HANDLE);
   console.stdoutIsConsole = IsConsole(STD_OUTPUT_HANDLE);
   DWORD processes[2];
   console.onlyProgramOnConsole = GetConsoleProcessList(processes, 2) == 1;
+  return console;
+}
+
+// user32 is loaded here, and with it, under Wine, gdi32, imm32, win32u,
+// advapi32, sechost, version, ucrtbase and zlib1. A script's run, with
+// arguments or its output redirected, never asks: its check loads
+// kernel32, kernelbase and msvcrt alone, as 1.0.0's did (user32 only for
+// CharNextA, where the check steps over a double-byte character). --dry-run
+// adds advapi32 for the registry; --fix and --undo user32 for the broadcast.
+bool ConsoleWindowVisible() {
   const HWND window = GetConsoleWindow();
+  if (window == nullptr) return false;
   const auto isVisible = platform::SystemFunction<decltype(&::IsWindowVisible)>(
       platform::SystemDll::User32, "IsWindowVisible");
-  console.consoleVisible = window != nullptr && isVisible != nullptr && isVisible(window);
-  return console;
+  return isVisible != nullptr && isVisible(window);
 }
 
 // Key by key: a terminal that Wine takes for a console may send Enter as a

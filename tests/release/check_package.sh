@@ -3,10 +3,11 @@
 # under BUILD_ROOT: the files in each zip and their checksums, the programs'
 # imports (no network library), machine, oldest Windows and version
 # resource, the texts' encoding, the notices of every runtime library the
-# link maps name (notices_checks.sh), the scripts as README.md quotes them,
-# both programs running from the unpacked folder in a fresh Wine prefix, the
+# link maps name (notices_checks.sh), each program's SBOM (sbom_checks.sh),
+# SECURITY.md, the scripts as docs/deploying.md quotes them, both programs running from the unpacked folder in a fresh Wine prefix, the
 # installers (msi_checks.sh, then fleet_checks.sh: one processor's package
-# per machine, a remembered folder), the checksums beside the downloads, a
+# per machine, a remembered folder), the checksums beside the downloads, the
+# package manager's manifests (manifest_checks.sh), a
 # second build giving the same bytes, a signed build (signing_checks.sh) and
 # a package code for each payload. Ends with "N passed, N failed".
 #
@@ -20,8 +21,13 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_root/windows/CMak
 version_info=$build_root/windows/tests/release/version_info.exe
 programs="DateFormatCheck.exe dfcheck.exe"
 . "$source_dir/tests/release/notices_checks.sh"
+. "$source_dir/tests/release/sbom_checks.sh"
+. "$source_dir/tests/release/manifest_checks.sh"
+# The release's links, as ./package took them.
+. "$source_dir/packaging/release-settings.sh"
 scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 logon.cmd"
-shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt $(printf 'scripts/%s ' $scripts)"
+# shellcheck disable=SC2086 # one script a word
+shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt SECURITY.md $(printf 'scripts/%s ' $scripts)"
 contents="${shipped}SHA256SUMS.txt"
 # Windows' own DLLs: a program that needs any other does not start on a bare
 # Windows. None of them is a network library.
@@ -127,13 +133,13 @@ licence_is_mit() {  # licence_is_mit LICENSE.txt
   grep -qxF "$(printf 'Copyright (c) 2026 雲杉工坊\r')" "$1"
 }
 
-# README.md quotes each shipped script whole, in a fenced block of its own.
-quoted_in_readme() {  # quoted_in_readme FILE
+# docs/deploying.md quotes each shipped script whole, in a fenced block of its own.
+quoted_in_docs() {  # quoted_in_docs FILE
   awk -v want="$1" 'BEGIN { while ((getline line < want) > 0) text = text line "\n" }
     /^```/ { if (inside && block == text) found = 1; inside = !inside; block = ""; next }
     inside { block = block $0 "\n" }
-    END { exit !found }' "$source_dir/README.md" ||
-    { echo "README.md does not quote $1"; return 1; }
+    END { exit !found }' "$source_dir/docs/deploying.md" ||
+    { echo "docs/deploying.md does not quote $1"; return 1; }
 }
 
 # with_commas 165376: 165,376, as docs/performance.md writes a size.
@@ -167,8 +173,19 @@ EOF_ROWS
   return "$missing"
 }
 
+# security_as_shipped FILE: SECURITY.md, UTF-8 with CR LF, its support line
+# naming the release's support link, or saying that a test build has none
+security_as_shipped() {
+  utf8_crlf "$1" || return 1
+  link=${HELP_URL:-none: this is a test build, not a release}
+  grep -qxF "$(printf 'Support link: %s\r' "$link")" "$1" || { echo "no support line: $link"; return 1; }
+  tail -c +4 "$1" | tr -d '\r' | grep -vx 'Support link: .*' >"$work/security-shipped"
+  grep -vx 'Support link: .*' "$source_dir/SECURITY.md" | cmp - "$work/security-shipped"
+}
+
 script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF and no byte-order mark
   crlf_lines "$1" || return 1
+  # shellcheck disable=SC2094 # cmp only reads
   tr -d '\r' <"$1" | cmp - "$source_dir/deploy/scripts/$(basename "$1")"
 }
 
@@ -200,13 +217,13 @@ readmes_name_the_codes() {  # readmes_name_the_codes README.txt, against the pac
   for processor in x64 x86; do
     msi=$dist/DateFormatCheck-$version-$processor.msi
     product=$(msi_property "$msi" ProductCode) upgrade=$(msi_property "$msi" UpgradeCode)
-    grep -qxF "| $processor | \`$product\` | \`$upgrade\` |" "$source_dir/README.md" ||
-      { echo "README.md's table does not give $processor $product $upgrade"; return 1; }
+    grep -qxF "| $processor | \`$product\` | \`$upgrade\` |" "$source_dir/docs/deploying.md" ||
+      { echo "docs/deploying.md's table does not give $processor $product $upgrade"; return 1; }
     for line in "  $processor 套件  $product" "  $processor package  $product"; do
       grep -qxF "$(printf '%s\r' "$line")" "$1" || { echo "README.txt lacks: $line"; return 1; }
     done
   done
-  grep -qF "product code ($version)" "$source_dir/README.md" || { echo "README.md: not $version's"; return 1; }
+  grep -qF "product code ($version)" "$source_dir/docs/deploying.md" || { echo "docs/deploying.md: not $version's"; return 1; }
 }
 
 options_of() { grep -o -- '--[a-z][a-z0-9-]*' | sort -u | tr '\n' ' '; }
@@ -218,6 +235,7 @@ readme_names_dfchecks_options() {  # readme_names_dfchecks_options FOLDER, under
   [ "$readme" = "$help" ] || { echo "README.txt: $readme"; echo "dfcheck --help: $help"; return 1; }
 }
 
+check "the CycloneDX schemas, installed from the npm registry as pinned" install_sbom_schemas
 for arch in win64 win32; do
   zip=$dist/DateFormatCheck-$version-$arch.zip
   case $arch in
@@ -231,7 +249,7 @@ for arch in win64 win32; do
   # Unpacked into a folder of its own, next to a fresh prefix with nothing of ours.
   folder=$work/$arch/DateFormatCheck
   prefix=$work/$arch/prefix
-  rm -rf "$work/$arch"
+  rm -rf "${work:?}/$arch"
   mkdir -p "$folder"
   unzip -q "$zip" -d "$folder"
   check "$arch: SHA256SUMS.txt (CR LF) matches every file" checksums_match "$folder" "$shipped"
@@ -243,6 +261,8 @@ for arch in win64 win32; do
     check "$arch: scripts/$script is deploy/scripts/$script with CR LF" \
       script_as_shipped "$folder/scripts/$script"
   done
+  check "$arch: SECURITY.md is the repository's, UTF-8 with CR LF, naming the support link" \
+    security_as_shipped "$folder/SECURITY.md"
   check "$arch: THIRD-PARTY-NOTICES.txt is UTF-8 with CR LF and holds each runtime part's licence" \
     notices_hold_the_licences "$folder/THIRD-PARTY-NOTICES.txt"
   for program in $programs; do
@@ -267,18 +287,22 @@ for arch in win64 win32; do
   for program in $programs; do
     check "$arch: $program carries version $version" carries_version "$folder/$program"
   done
+  check_sboms_of "$dist" "$arch" "$folder"
   timeout 20 wineserver -k 2>/dev/null || true
   unset WINEPREFIX
 done
 
 for script in $scripts; do
-  check "README.md quotes deploy/scripts/$script as it is" \
-    quoted_in_readme "$source_dir/deploy/scripts/$script"
+  check "docs/deploying.md quotes deploy/scripts/$script as it is" \
+    quoted_in_docs "$source_dir/deploy/scripts/$script"
 done
 check "a file naming a network library fails the network check" network_check_refuses
 check "a link map naming a runtime library with no notice fails the notices check" \
   notices_check_refuses_unknown "$(link_map win64 dfcheck.exe)" \
   "$work/win64/DateFormatCheck/THIRD-PARTY-NOTICES.txt"
+check "an SBOM without a linked part's entry, or against the schema, fails the SBOM check" \
+  sbom_check_refuses "$(sbom_of "$dist" win64 dfcheck.exe)" "$work/win64/DateFormatCheck/dfcheck.exe" \
+  "$(link_map win64 dfcheck.exe)"
 
 check "docs/performance.md quotes the programs' sizes as built" sizes_quoted_as_built
 
@@ -286,21 +310,27 @@ check "docs/performance.md quotes the programs' sizes as built" sizes_quoted_as_
 . "$source_dir/tests/release/fleet_checks.sh"
 check_installers
 
-check "README.md and README.txt name each package's product code and upgrade code" \
+check "docs/deploying.md and README.txt name each package's product code and upgrade code" \
   readmes_name_the_codes "$work/win64/DateFormatCheck/README.txt"
 
 released=""
-for name in win64.zip x64.msi win32.zip x86.msi; do
+for name in win64.zip x64.msi win64-DateFormatCheck.exe.cdx.json win64-dfcheck.exe.cdx.json \
+            win32.zip x86.msi win32-DateFormatCheck.exe.cdx.json win32-dfcheck.exe.cdx.json; do
   released="${released}DateFormatCheck-$version-$name "
 done
-check "SHA256SUMS.txt beside the downloads (CR LF) matches the zips and the MSIs" \
+check "SHA256SUMS.txt beside the downloads (CR LF) matches the zips, the MSIs and the SBOMs" \
   checksums_match "$dist" "$released"
+check "the manifests are valid by the package manager's 1.12.0 schemas and true of both MSIs" \
+  manifests_describe "$(manifests_of "$dist")" "$dist" "$DOWNLOAD_URL"
+check "a manifest with an unknown scope, or another package's checksum, fails the manifest check" \
+  manifest_check_refuses "$(manifests_of "$dist")" "$dist"
 
 # The same commit built again in other build trees.
 repro=$work/second-build
 rm -rf "$repro"
 "$source_dir/package" "$repro" "$repro/dist" >/dev/null
-for name in $released SHA256SUMS.txt; do
+manifests=$(manifests_of "$dist")
+for name in $released SHA256SUMS.txt $(cd "$dist" && ls "${manifests#"$dist"/}"/*); do
   check "$name: a second build gives the same bytes" cmp "$dist/$name" "$repro/dist/$name"
 done
 

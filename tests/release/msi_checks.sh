@@ -10,8 +10,11 @@
 # refused, and a silent removal that leaves nothing behind; a user's data
 # compared before and after each. Then fleet_checks.sh's checks, in the same
 # prefix.
+# shellcheck shell=sh
+# shellcheck disable=SC2154 # the variables that check_package.sh sets before it calls these
 
 msi_files=$shipped
+# shellcheck disable=SC2086 # one file a word
 msi_files_sorted=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 remembered_key='HKLM\Software\DateFormatCheck'
@@ -26,9 +29,11 @@ msi_property() {  # msi_property MSI NAME: one value of its Property table
 }
 
 tables_say() {  # tables_say MSI UPGRADE_CODE
-  # The release is built without support links, so the entry has none.
+  # The support links are the release settings' (none, for a test build).
+  # shellcheck disable=SC2153 # from packaging/release-settings.sh
   for pair in "ProductVersion=$version" "Manufacturer=雲杉工坊" "ALLUSERS=1" \
-              "UpgradeCode={$2}" "ARPNOMODIFY=1" "ARPNOREPAIR=1" "ARPHELPLINK=" "ARPURLINFOABOUT="; do
+              "UpgradeCode={$2}" "ARPNOMODIFY=1" "ARPNOREPAIR=1" \
+              "ARPHELPLINK=$HELP_URL" "ARPURLINFOABOUT=$ABOUT_URL"; do
     value=$(msi_property "$1" "${pair%%=*}")
     [ "$value" = "${pair#*=}" ] || { echo "${pair%%=*} is '$value', not '${pair#*=}'"; return 1; }
   done
@@ -42,7 +47,7 @@ tables_say() {  # tables_say MSI UPGRADE_CODE
     'FixShortcut\tProgramMenuFolder\t修正日期格式\tConsoleProgram\t[#dfcheck.exe]\t--fix --pause' \
     'UndoShortcut\tProgramMenuFolder\t還原日期格式\tConsoleProgram\t[#dfcheck.exe]\t--undo --pause'; do
     msiinfo export "$1" Shortcut | tr -d '\r' |
-      grep -qxF "$(printf "$shortcut"'\t\t\t\t\t\tINSTALLDIR\t\t\t\t')" ||
+      grep -qxF "$(printf '%b\t\t\t\t\t\tINSTALLDIR\t\t\t\t' "$shortcut")" ||
       { msiinfo export "$1" Shortcut; return 1; }
   done
 }
