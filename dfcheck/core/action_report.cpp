@@ -77,7 +77,8 @@ std::string FoundText(const Words& words, const SavedCopy& copy) {
   else
     head = words.Say<Text::FoundCopy>(Hole<"key">{CopyText(SavedPlace::Copy)},
                                       Hole<"format">{Quoted(TextOfData(*copy.localeName))});
-  if (copy.localeName && !copy.after) head = words.Say<Text::FoundPendingCopy>(Hole<"found">{head});
+  if (copy.localeName && (!copy.after || copy.planned))
+    head = words.Say<Text::FoundPendingCopy>(Hole<"found">{head});
   std::vector<std::string> values;
   for (const UserItem item : kAllItems) {
     const auto before = ShownValue(copy.before.at(item));
@@ -159,7 +160,8 @@ std::string PutBackText(const Words& words, const Refusal& refusal) {
     case PutBack::FixPutBackFailed:
       return words.Say<Text::FixPutBackFailed>(failed, Hole<"key">{CopyText(SavedPlace::Copy)});
     case PutBack::UndoPutBack: return words.Say<Text::UndoPutBack>();
-    case PutBack::UndoPutBackFailed: return words.Say<Text::UndoPutBackFailed>(failed);
+    case PutBack::UndoPutBackFailed:
+      return words.Say<Text::UndoPutBackFailed>(failed, Hole<"key">{CopyText(refusal.place)});
   }
   return words.Say<Text::PutBackNotNeeded>();
 }
@@ -287,6 +289,12 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
                                       : words.Say<Text::AnnouncedLate>());
   if (record.copyRemoved)
     lines.push_back(words.Say<Text::CopyRemoved>(Hole<"key">{CopyText(record.copyPlace)}));
+  for (const ActionRecord::LeftOver& left : record.leftOver) {
+    std::vector<std::string> names;
+    for (const std::string& name : left.names) names.push_back(Quoted(name));
+    lines.push_back(words.Say<Text::CopyLeftOver>(
+        Hole<"key">{CopyText(left.place)}, Hole<"names">{words.Joined(names, Text::ListJoiner)}));
+  }
   // After a fix that changed something, the way back.
   if (record.kind == Action::Fix && record.applied) lines.push_back(words.Say<Text::HowToUndo>());
   if (record.unconfirmed)

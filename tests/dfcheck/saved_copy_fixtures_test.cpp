@@ -1,4 +1,4 @@
-// The saved copy as dfcheck 1.0.0 and 1.1.0 left it, from fixtures that
+// The saved copy as dfcheck 1.0.0, 1.1.0 and 1.2.0 left it, from fixtures that
 // their own code wrote (fixtures/README.md): this build reads each as it
 // should, and writes the same bytes in the same order where it writes
 // that state.
@@ -194,15 +194,31 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
         {"sDate", DataOfText(".")},
         {"iDate", DataOfText("1")},
         {"Absent", DataOfText("iCalendarType")}}},
+      // A 1.0.0 copy records neither what the fix left nor the locale, and
+      // its fix left a format that passes: one that fails was chosen since,
+      // and is put back over only when forced. An undo that it ended part
+      // of the way gives such a format too.
       {"1.0.0/restoring",
        {"--undo"},
+       2,
+       "the saved copy under HKCU\\Software\\DateFormatCheck records no format, and the "
+       "format now fails the check",
+       {},
+       {}},
+      {"1.0.0/restoring",
+       {"--undo", "--force"},
        1,
        R"(Restored the short date's order (iDate) from year, month, day (2) to day, month, year (1).)",
        kStart,
        {}},
-      // A 1.0.0 copy does not say what the fix left: it is put back whole.
       {"1.0.0/user_change",
        {"--undo"},
+       2,
+       "the saved copy under HKCU\\Software\\DateFormatCheck records no format",
+       {},
+       {}},
+      {"1.0.0/user_change",
+       {"--undo", "--force"},
        1,
        R"(Restored short date (sShortDate) from "dd-MM-yyyy" to "d.M.yyyy".)",
        kStart,
@@ -248,6 +264,22 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
        R"(Restored short date (sShortDate) from "yyyy/MM/dd" to "dd-MM-yyyy".)",
        kUsersChoice,
        {}},
+      // Ended before it changed a setting, with what it was to set.
+      {"1.2.0/pending",
+       {"--undo"},
+       1,
+       R"(of a fix that ended before it recorded what it set: short date (sShortDate) )"
+       R"("d.M.yyyy", which the fix set to "yyyy/M/d"; calendar type (iCalendarType) (not )"
+       R"(stored); the short date's separator (sDate) ".", which the fix set to "/"; the short )"
+       R"(date's order (iDate) day, month, year (1), which the fix set to year, month, day (2).)",
+       kStart,
+       {}},
+      {"1.2.0/restoring",
+       {"--undo"},
+       1,
+       R"(Restored short date (sShortDate) from "yyyy/M/d" to "d.M.yyyy".)",
+       kStart,
+       {}},
       {"1.1.0/foreign_names",
        {"--undo"},
        1,
@@ -256,7 +288,8 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
        {{"Note", DataOfText("mine")}}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.fixture) + ", " + c.args.front());
+    SCOPED_TRACE(std::string(c.fixture) + ", " + c.args.front() +
+                 (c.args.size() > 1 ? " " + c.args.back() : ""));
     const Keys fixture = ReadFixture(c.fixture);
     Load(fixture);
     const dfcheck::Output output = RunWith(c.args);
@@ -290,8 +323,8 @@ TEST_F(SavedCopyFixtures, ThisBuildWritesTheSameBytesInTheSameOrder) {
     bool killed;
   } kCases[] = {
       {"1.1.0/whole", [this](int) { RunWith({"--fix"}); }, false},
-      {"1.1.0/pending", [this](int kill) { RunWith({"--fix"}, kill); }, true},
-      {"1.1.0/restoring",
+      {"1.2.0/pending", [this](int kill) { RunWith({"--fix"}, kill); }, true},
+      {"1.2.0/restoring",
        [this](int kill) {
          RunWith({"--fix"});
          RunWith({"--undo"}, kill);
