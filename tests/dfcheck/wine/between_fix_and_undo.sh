@@ -36,9 +36,10 @@ set_international sDate=.
 expect_run 0 "" --fix
 wine reg add 'HKCU\Control Panel\International' /v sDate /d - /f >/dev/null
 expect_run 1 "" --undo
-for line in 'Kept sDate "-": changed since the fix (the fix set "/"; before it ".")' \
-  'Restored sShortDate "yyyy/M/d" -> "d.M.yyyy"' 'Restored iDate "2" -> "1"'; do
-  grep -qxF "$line" "$work/out" || fail "--undo after sDate alone: no line: $line"
+for line in "Left the short date's separator (sDate) at \"-\": you changed it since the fix (the fix set \"/\"; before it, it was \".\")." \
+  'Restored short date (sShortDate) from "yyyy/M/d" to "d.M.yyyy".' \
+  "Restored the short date's order (iDate) from year, month, day (2) to day, month, year (1)."; do
+  said_line "$work/out" "$line" || fail "--undo after sDate alone: no line: $line"
 done
 expect_unchanged_since part.reg "--undo after sDate alone"
 set_international sDate=.
@@ -103,12 +104,12 @@ wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
 import_fixture "$fixtures/1.0.0/user_change.reg"
 export_international user.reg
 expect_refusal --undo
-grep -qF 'the saved copy under HKCU\Software\DateFormatCheck records no locale, and the format now fails the check' \
-  "$work/err" || fail "--undo over a 1.0.0 copy: does not say why it refuses"
+said "$work/err" 'the saved copy under HKCU\Software\DateFormatCheck records no format, and the format now fails the check' ||
+  fail "--undo over a 1.0.0 copy: does not say why it refuses"
 expect_settings_since user.reg "--undo over a 1.0.0 copy"
 expect_run 0 "" --fix
-grep -qF 'Replaced the copy under HKCU\Software\DateFormatCheck: it records neither the locale nor what its fix set' \
-  "$work/out" || fail "--fix over a 1.0.0 copy: does not say that it replaced it"
+said "$work/out" 'Replaced the copy under HKCU\Software\DateFormatCheck: it records neither the format nor what its fix set' ||
+  fail "--fix over a 1.0.0 copy: does not say that it replaced it"
 wine reg query 'HKCU\Software\DateFormatCheck' /v Complete >/dev/null 2>&1 &&
   fail "--fix over a 1.0.0 copy: its mark is still there"
 [ "$(saved sShortDate)" = dd-MM-yyyy ] || fail "--fix over a 1.0.0 copy: the user's format was not saved"
