@@ -1,0 +1,22 @@
+# The packages of the first release, 1.0.0, sourced by check_package.sh for
+# the upgrade checks: built from the commit that released it, once, and kept
+# in the build tree (about 15 s), as that commit's ./package builds them.
+# The commit is the last before 1.1.0's work began; its programs and tables
+# are 1.0.0's: no remembered folder, no x64 check in the x86 package, nine
+# files, one shortcut.
+first_release=1.0.0
+first_release_commit=0157e68340e8509f836713637b82b7c080b4cf07
+
+# first_release_msi PROCESSOR: the path of 1.0.0's package, built if not yet
+first_release_msi() {
+  first_place=$build_root/release-$first_release
+  first_msi=$first_place/dist/DateFormatCheck-$first_release-$1.msi
+  if [ ! -f "$first_msi" ]; then
+    rm -rf "$first_place"
+    git clone --quiet --no-checkout "$source_dir" "$first_place/source" &&
+      git -C "$first_place/source" checkout --quiet "$first_release_commit" &&
+      (cd "$first_place/source" && ./package "$first_place/build" "$first_place/dist") >"$first_place.log" 2>&1 ||
+      { cat "$first_place.log" >&2; return 1; }
+  fi
+  echo "$first_msi"
+}
