@@ -193,7 +193,7 @@ check_stale_first_x86() {
   x64_code=$(msi_property "$x64_msi" ProductCode)
   zip_folder=$work/win64/DateFormatCheck
   check "stale x86: $version x64 installs" installs_silently "$x64_msi"
-  check "stale x86: 1.0.0 x86 installs beside it, which it predates the refusal of" \
+  check "stale x86: 1.0.0 x86, which has no x64 check, installs beside it" \
     installs_silently "$old_msi"
   check "stale x86: two entries, 1.0.0 x86's and $version x64's" two_entries "$old_code" "$x64_code"
   check "stale x86: 檢測日期格式 starts 1.0.0's x86 program" \
