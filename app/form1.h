@@ -2,13 +2,15 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "settings/settings_load.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
 class TForm1 : public TForm {
  public:
-  // Each press checks the program's records, asking system what the check needs of it.
-  TForm1(TWindowOwner& owner, platform::Platform& system);
+  // Each press checks records as they then stand, asking system what the
+  // check needs of it.
+  TForm1(TWindowOwner& owner, platform::Platform& system, const TLoadedRecords& records);
 
   TLabel* Label1 = nullptr;
   TButton* Button1 = nullptr;
@@ -16,6 +18,7 @@ class TForm1 : public TForm {
 
  private:
   platform::Platform& system_;
+  const TLoadedRecords& records_;
 };
 
 extern TForm1* Form1;

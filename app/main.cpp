@@ -19,11 +19,12 @@ constexpr char kTitle[] = "\xC0\xCB\xB4\xFA\xA4\xE9\xB4\xC1\xAE\xE6\xA6\xA1";
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   try {
     platform::Platform& system = platform::System();
-    LoadRegionalSettings(system);
+    TLoadedRecords records = LoadRegionalSettings(system);
     TScreen screen;
-    TApplication application(screen, [&system] { ReloadRegionalSettings(system); });
+    TApplication application(screen,
+                             [&system, &records] { ReloadRegionalSettings(system, records); });
     application.SetTitle(kTitle);
-    application.CreateForm(Form1, system);
+    application.CreateForm(Form1, system, records);
     application.Run();
   } catch (...) {
     return ReportStartupFailure();

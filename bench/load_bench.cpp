@@ -12,13 +12,14 @@
 int main() {
   constexpr int kReloads = 2000;
   platform::Platform& system = platform::System();
-  LoadRegionalSettings(system);  // as at start-up: later reloads find everything initialised
+  // As at start-up: later reloads find everything initialised.
+  TLoadedRecords records = LoadRegionalSettings(system);
 
   std::string calls;
   int total = 0;
   {
     CountingPlatform counting;
-    ReloadRegionalSettings(counting);
+    ReloadRegionalSettings(counting, records);
     total = counting.Total();
     for (const auto& [function, count] : counting.Calls())
       calls += (calls.empty() ? "" : ", ") + function + " " + std::to_string(count);
@@ -28,7 +29,7 @@ int main() {
   samples.reserve(kReloads);
   for (int i = 0; i < kReloads; ++i) {
     const Stopwatch clock;
-    ReloadRegionalSettings(system);
+    ReloadRegionalSettings(system, records);
     samples.push_back(clock.Milliseconds() * 1000.0);
   }
   std::printf("load_us %.2f\nload_calls %d\nload_calls_by_function %s\nload_reloads %d\n",

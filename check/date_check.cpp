@@ -3,7 +3,6 @@
 #include <string>
 
 #include "check/date_reader.h"
-#include "settings/settings_load.h"
 
 namespace {
 
@@ -18,10 +17,6 @@ constexpr DateCheckOutcome kCannotOperate{"yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\x
 DateCheckOutcome CheckDateFormat(platform::Platform& system, const TRegionalRecords& records) {
   DateValue value;
   return ReadCheckedText(system, records, value) ? kCanOperate : kCannotOperate;
-}
-
-DateCheckOutcome CheckDateFormat(platform::Platform& system) {
-  return CheckDateFormat(system, LoadedRecords());
 }
 
 bool ReadCheckedText(platform::Platform& system, const TRegionalRecords& records,

@@ -25,8 +25,6 @@ inline constexpr CivilDate kCheckedTextDay{2017, 1, 1};
 // "yyyy/mm/dd 可以操作" with Information when the text reads under records,
 // else "yyyy/mm/dd 無法操作" with Error. Never throws.
 DateCheckOutcome CheckDateFormat(platform::Platform& system, const TRegionalRecords& records);
-// The same under the window program's records as they stand, LoadedRecords().
-DateCheckOutcome CheckDateFormat(platform::Platform& system);
 
 // The value that the check's reading under records gives; false where it
 // fails. The day can differ from kCheckedTextDay: an era counts the year

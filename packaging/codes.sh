@@ -1,5 +1,6 @@
 # The packages' codes, sourced by build-msi.sh and ./package (README.txt
 # names them). Debian's own Python, which build-msi.sh needs for olefile too.
+# shellcheck shell=sh
 python=/usr/bin/python3
 
 # One fixed upgrade code per processor: every version of a processor's

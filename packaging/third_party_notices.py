@@ -5,6 +5,7 @@ toolchain's Debian packages on this machine state them.
 third_party_notices.py COMPILER OUT    the notices of COMPILER's runtime
 third_party_notices.py --libraries     each library and its part, a line each
 
+packaging/sbom.py imports it for the same parts, their packages and licences.
 The text names the version as @VERSION@, for ./package to fill in.
 
 The release check reads the programs' link maps and fails on a runtime
@@ -36,12 +37,19 @@ LIBRARIES = {
 PARTS = {
     # The file is free text: the GCC statement with its list of runtime
     # libraries, and the exception, each up to the text that follows it.
+    # Its licence, as an SPDX expression, is stated here for that reason.
     GCC: ("libstdc++.a", {"ranges": [(r"^GCC is Copyright \(C\)", r"^The libbacktrace library"),
-                                     (r"^GCC RUNTIME LIBRARY EXCEPTION$", r"^libquadmath/")]}),
+                                     (r"^GCC RUNTIME LIBRARY EXCEPTION$", r"^libquadmath/")],
+                          "spdx": "GPL-3.0-or-later WITH GCC-exception-3.1"}),
     WINPTHREADS: ("libpthread.a", {"files": ["mingw-w64-libraries/winpthreads/*",
                                              "mingw-w64-libraries/winpthreads/include/pthread.h"]}),
     MINGW: ("libmingwex.a", {"files": ["*", "mingw-w64-crt/crt/*"]}),
 }
+
+# The SPDX identifier of each licence name that the copyright files' paragraphs
+# above use; one without an SPDX identifier is a LicenseRef of its own.
+SPDX = {"expat": "MIT", "ZPL-2.1": "ZPL-2.1", "public-domain": "LicenseRef-public-domain",
+        "BSD-3-clause-Lockless": "LicenseRef-BSD-3-clause-Lockless"}
 
 INTRODUCTION = """\
 DateFormatCheck @VERSION@: third-party notices
@@ -115,12 +123,48 @@ def dep5_paragraphs(text, rule):
     return "\n\n".join(taken)
 
 
+def copyright_of(package):
+    with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as file:
+        return file.read()
+
+
+def spdx_of(part, package):
+    """PART's licence as an SPDX expression, from its paragraphs in PACKAGE's
+    copyright file; a licence name that SPDX does not map stops the build."""
+    rule = PARTS[part][1]
+    if "spdx" in rule:
+        return rule["spdx"]
+    found = paragraphs(copyright_of(package))
+    names = [next(p for p in found if p.get("Files", [None])[0] == pattern)["License"][0]
+             for pattern in rule["files"]]
+    unknown = [name for name in names if name not in SPDX]
+    if unknown:
+        sys.exit(f"no SPDX identifier for the licence {unknown[0]} of {part}")
+    return " AND ".join(dict.fromkeys(SPDX[name] for name in names))
+
+
+def linked_files(link_map):
+    """The toolchain's archives that gave members, and the toolchain's objects
+    loaded, as the linker's map names them (the project's own are relative)."""
+    files, members = [], False
+    with open(link_map, encoding="utf-8") as file:
+        for line in file:
+            if line.startswith("Archive member included"):
+                members = True
+            elif line.startswith(("Discarded input sections", "Memory Configuration")):
+                members = False
+            elif members and line.startswith("/"):
+                files.append(line.split("(")[0].strip())
+            elif line.startswith("LOAD /") and line.rstrip().endswith(".o"):
+                files.append(line.split()[1])
+    return list(dict.fromkeys(files))
+
+
 def notices(compiler):
     sections = [INTRODUCTION]
     for part, (library, rule) in PARTS.items():
         package, package_version = package_of(run(compiler, f"-print-file-name={library}"))
-        with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as file:
-            text = file.read()
+        text = copyright_of(package)
         taken = dep5_paragraphs(text, rule) if "files" in rule else line_ranges(text, rule)
         sections.append(f"== {part} ==\n\n(from /usr/share/doc/{package}/copyright, "
                         f"{package} {package_version})\n\n{taken}\n")
@@ -138,4 +182,5 @@ def main():
         file.write(text)
 
 
-main()
+if __name__ == "__main__":
+    main()

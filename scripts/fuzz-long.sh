@@ -36,7 +36,7 @@ for entry in $pids; do
   wait "$pid" || status=1
   work=$build/long/$target
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
-  echo "$target: ${executions:-?} executions, corpus $(ls "$work/corpus" | wc -l) inputs," \
-       "$(ls "$work/findings" | wc -l) findings (log: $work/log)"
+  echo "$target: ${executions:-?} executions, corpus $(find "$work/corpus" -type f | wc -l) inputs," \
+       "$(find "$work/findings" -type f | wc -l) findings (log: $work/log)"
 done
 exit $status

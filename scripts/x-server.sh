@@ -3,6 +3,7 @@
 # and admits only clients that hold this run's cookie: no other run's
 # program, and no stray client, reaches it. The caller's EXIT trap calls
 # stop_x_servers.
+# shellcheck shell=sh
 
 x_servers="" x_server=""
 x_files=$(mktemp -d)

@@ -50,8 +50,6 @@ void ReloadOver(platform::Platform& system, TRegionalRecords& records) {
   LoadOver(system, platformId, records);
 }
 
-TRegionalRecords loaded;
-
 }  // namespace
 
 TRegionalRecords RecordsLoadedFrom(platform::Platform& system, TRegionalRecords earlier) {
@@ -64,11 +62,13 @@ TRegionalRecords RecordsReloadedFrom(platform::Platform& system, TRegionalRecord
   return earlier;
 }
 
-const TRegionalRecords& LoadedRecords() { return loaded; }
-
-// In place: the window program's reloads copy nothing.
-void LoadRegionalSettings(platform::Platform& system) {
-  LoadOver(system, system.PlatformId(), loaded);
+TLoadedRecords LoadRegionalSettings(platform::Platform& system) {
+  TLoadedRecords loaded;
+  LoadOver(system, system.PlatformId(), loaded.records_);
+  return loaded;
 }
 
-void ReloadRegionalSettings(platform::Platform& system) { ReloadOver(system, loaded); }
+// In place: the window program's reloads copy nothing.
+void ReloadRegionalSettings(platform::Platform& system, TLoadedRecords& loaded) {
+  ReloadOver(system, loaded.records_);
+}

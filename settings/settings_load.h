@@ -25,10 +25,20 @@ TRegionalRecords RecordsLoadedFrom(platform::Platform& system, TRegionalRecords 
 // keeping the platform id that earlier holds (asked only when it holds none).
 TRegionalRecords RecordsReloadedFrom(platform::Platform& system, TRegionalRecords earlier);
 
-// The window program's one instance of the records, as the last of the two
-// calls below left it. Nothing else writes it.
-const TRegionalRecords& LoadedRecords();
-// Loads LoadedRecords() through system, in place: the start-up's load.
-void LoadRegionalSettings(platform::Platform& system);
-// Reloads LoadedRecords() so: the settings-change step's load.
-void ReloadRegionalSettings(platform::Platform& system);
+// The window program's records: made only by its first load, so that
+// nothing can read them before it, and reloaded in place.
+class TLoadedRecords {
+ public:
+  const TRegionalRecords& Records() const { return records_; }
+
+ private:
+  TLoadedRecords() = default;
+  friend TLoadedRecords LoadRegionalSettings(platform::Platform& system);
+  friend void ReloadRegionalSettings(platform::Platform& system, TLoadedRecords& loaded);
+  TRegionalRecords records_;
+};
+
+// The start-up's load, under the thread's locale as the process received it.
+TLoadedRecords LoadRegionalSettings(platform::Platform& system);
+// The settings-change step's load: RecordsReloadedFrom, in place.
+void ReloadRegionalSettings(platform::Platform& system, TLoadedRecords& loaded);

@@ -5,6 +5,7 @@
 #include "dfcheck/core/json_writer.h"
 #include "dfcheck/core/quoted.h"
 #include "dfcheck/core/registry_paths.h"
+#include "dfcheck/core/words.h"
 
 namespace dfcheck {
 namespace {
@@ -15,24 +16,17 @@ constexpr std::size_t kShownArgumentLength = 100;
 std::string Name(UserItem item) { return std::string(ValueName(item)); }
 std::string CopyText(SavedPlace place) { return UserKeyText(CopyKey(place)); }
 
-// The words of one language.
-struct Words {
-  Language language;
-
-  std::string Say(Text text, std::initializer_list<std::string_view> values = {}) const {
-    return dfcheck::Say(language, text, values);
-  }
-  std::string Shown(const std::optional<std::string>& value) const {
-    return value ? Quoted(*value) : Say(Text::NotStored);
-  }
-  std::string Change(const dfcheck::Change& change) const {
-    return Say(Text::Change, {Name(change.item), Shown(change.from), Shown(change.to)});
-  }
-};
+std::string ChangeText(const Words& words, const Change& change) {
+  return words.Say<Text::Change>(Hole<"setting">{Name(change.item)},
+                                 Hole<"from">{words.Shown(change.from)},
+                                 Hole<"to">{words.Shown(change.to)});
+}
 
 std::string Restored(const Words& words, const Change& change) {
-  if (!change.to) return words.Say(Text::Removed, {Name(change.item), words.Shown(change.from)});
-  return words.Say(Text::Restored, {words.Change(change)});
+  if (!change.to)
+    return words.Say<Text::Removed>(Hole<"setting">{Name(change.item)},
+                                    Hole<"value">{words.Shown(change.from)});
+  return words.Say<Text::Restored>(Hole<"change">{ChangeText(words, change)});
 }
 
 // What the undo found in the copy: each value before the fix, and what the
@@ -40,136 +34,139 @@ std::string Restored(const Words& words, const Change& change) {
 std::string FoundText(const Words& words, const SavedCopy& copy) {
   std::string head;
   if (!copy.localeName)
-    head = words.Say(Text::FoundLegacyCopy, {CopyText(SavedPlace::LegacyCopy)});
+    head = words.Say<Text::FoundLegacyCopy>(Hole<"key">{CopyText(SavedPlace::LegacyCopy)});
   else
-    head = words.Say(Text::FoundCopy,
-                     {CopyText(SavedPlace::Copy), Quoted(TextOfData(*copy.localeName))});
-  if (copy.localeName && !copy.after) head = words.Say(Text::FoundPendingCopy, {head});
-  std::string list;
+    head = words.Say<Text::FoundCopy>(Hole<"key">{CopyText(SavedPlace::Copy)},
+                                      Hole<"locale">{Quoted(TextOfData(*copy.localeName))});
+  if (copy.localeName && !copy.after) head = words.Say<Text::FoundPendingCopy>(Hole<"found">{head});
+  std::vector<std::string> values;
   for (const UserItem item : kAllItems) {
-    if (!list.empty()) list += TextOf(words.language, Text::ListJoiner);
     const auto before = ShownValue(copy.before.at(item));
     const auto after = copy.after ? ShownValue(copy.after->at(item)) : before;
-    list += after == before ? words.Say(Text::Value, {Name(item), words.Shown(before)})
-                            : words.Change({item, before, after});
+    values.push_back(after == before ? words.Say<Text::Value>(Hole<"setting">{Name(item)},
+                                                              Hole<"value">{words.Shown(before)})
+                                     : ChangeText(words, {item, before, after}));
   }
-  return words.Say(Text::FoundList, {head, list});
+  return words.Say<Text::FoundList>(Hole<"found">{head},
+                                    Hole<"values">{words.Joined(values, Text::ListJoiner)});
 }
 
 void FixLines(const Words& words, const ActionRecord& record, std::vector<std::string>& lines) {
-  const std::string copy = CopyText(SavedPlace::Copy);
+  const Hole<"key"> copy{CopyText(SavedPlace::Copy)};
   switch (record.copy) {
     case CopyChange::None: break;
-    case CopyChange::Saved: lines.push_back(words.Say(Text::SavedCopy, {copy})); break;
+    case CopyChange::Saved: lines.push_back(words.Say<Text::SavedCopy>(copy)); break;
     case CopyChange::Updated:
       for (const CopyUpdate& update : record.updates)
-        lines.push_back(
-            words.Say(Text::UpdatedCopy,
-                      {copy, Name(update.item), words.Shown(update.now), words.Shown(update.was)}));
+        lines.push_back(words.Say<Text::UpdatedCopy>(copy, Hole<"setting">{Name(update.item)},
+                                                     Hole<"now">{words.Shown(update.now)},
+                                                     Hole<"was">{words.Shown(update.was)}));
       break;
     case CopyChange::Replaced:
-      lines.push_back(words.Say(
-          Text::ReplacedCopy, {copy, Quoted(record.copyLocaleThen), Quoted(record.copyLocaleNow)}));
+      lines.push_back(words.Say<Text::ReplacedCopy>(copy,
+                                                    Hole<"then">{Quoted(record.copyLocaleThen)},
+                                                    Hole<"now">{Quoted(record.copyLocaleNow)}));
       break;
   }
   for (const Change& change : record.changes)
-    lines.push_back(words.Say(Text::Set, {words.Change(change)}));
+    lines.push_back(words.Say<Text::Set>(Hole<"change">{ChangeText(words, change)}));
 }
 
 void UndoLines(const Words& words, const ActionRecord& record, std::vector<std::string>& lines) {
-  const std::string copy = CopyText(SavedPlace::Copy);
+  const Hole<"key"> copy{CopyText(SavedPlace::Copy)};
   if (record.result == ActionResult::NothingSaved) {
-    lines.push_back(words.Say(Text::NothingSaved, {copy}));
+    lines.push_back(words.Say<Text::NothingSaved>(copy));
     return;
   }
   if (record.result == ActionResult::UnfinishedCopy) {
-    lines.push_back(words.Say(Text::UnfinishedCopy, {copy}));
+    lines.push_back(words.Say<Text::UnfinishedCopy>(copy));
     return;
   }
   if (record.found) lines.push_back(FoundText(words, *record.found));
   for (const Change& change : record.changes) lines.push_back(Restored(words, change));
   for (const KeptUnit& kept : record.kept)
-    lines.push_back(words.Say(Text::Kept, {Name(kept.item), words.Shown(kept.now),
-                                           words.Shown(kept.fixSet), words.Shown(kept.before)}));
+    lines.push_back(words.Say<Text::Kept>(
+        Hole<"setting">{Name(kept.item)}, Hole<"now">{words.Shown(kept.now)},
+        Hole<"fixSet">{words.Shown(kept.fixSet)}, Hole<"before">{words.Shown(kept.before)}));
 }
 
 std::string PutBackText(const Words& words, const Refusal& refusal) {
-  const std::string failed =
+  const Hole<"setting"> subject{refusal.putBackSubject};
+  const Hole<"failure"> failed{
       refusal.putBackFailure
-          ? words.Say(Text::FailedValue, {refusal.putBackSubject,
-                                          FailureText(*refusal.putBackFailure, words.language)})
-          : words.Say(Text::ValueNotReadBack, {refusal.putBackSubject});
+          ? words.Say<Text::FailedValue>(
+                subject, Hole<"failure">{FailureText(*refusal.putBackFailure, words.language)})
+          : words.Say<Text::ValueNotReadBack>(subject)};
   switch (refusal.putBack) {
     case PutBack::NotNeeded: break;
-    case PutBack::FixPutBack: return words.Say(Text::FixPutBack);
-    case PutBack::FixPutBackAndCopyRemoved: return words.Say(Text::FixPutBackAndCopyRemoved);
+    case PutBack::FixPutBack: return words.Say<Text::FixPutBack>();
+    case PutBack::FixPutBackAndCopyRemoved: return words.Say<Text::FixPutBackAndCopyRemoved>();
     case PutBack::FixPutBackFailed:
-      return words.Say(Text::FixPutBackFailed, {failed, CopyText(SavedPlace::Copy)});
-    case PutBack::UndoPutBack: return words.Say(Text::UndoPutBack);
-    case PutBack::UndoPutBackFailed: return words.Say(Text::UndoPutBackFailed, {failed});
+      return words.Say<Text::FixPutBackFailed>(failed, Hole<"key">{CopyText(SavedPlace::Copy)});
+    case PutBack::UndoPutBack: return words.Say<Text::UndoPutBack>();
+    case PutBack::UndoPutBackFailed: return words.Say<Text::UndoPutBackFailed>(failed);
   }
-  return words.Say(Text::PutBackNotNeeded);
+  return words.Say<Text::PutBackNotNeeded>();
 }
 
-Text FaultText(CopyFault::Kind kind) {
-  switch (kind) {
+std::string FaultText(const Words& words, const CopyFault& fault) {
+  const Hole<"name"> name{fault.name};
+  switch (fault.kind) {
     case CopyFault::Kind::NotText: break;
-    case CopyFault::Kind::MarkMalformed: return Text::MarkMalformed;
-    case CopyFault::Kind::MarkMismatch: return Text::MarkMismatch;
-    case CopyFault::Kind::LegacyMarkNotOne: return Text::LegacyMarkNotOne;
-    case CopyFault::Kind::LegacyAbsentUnknown: return Text::LegacyAbsentUnknown;
-    case CopyFault::Kind::LegacySavedAndAbsent: return Text::LegacySavedAndAbsent;
-    case CopyFault::Kind::LegacyNeither: return Text::LegacyNeither;
+    case CopyFault::Kind::MarkMalformed: return words.Say<Text::MarkMalformed>(name);
+    case CopyFault::Kind::MarkMismatch: return words.Say<Text::MarkMismatch>(name);
+    case CopyFault::Kind::LegacyMarkNotOne: return words.Say<Text::LegacyMarkNotOne>(name);
+    case CopyFault::Kind::LegacyAbsentUnknown: return words.Say<Text::LegacyAbsentUnknown>(name);
+    case CopyFault::Kind::LegacySavedAndAbsent: return words.Say<Text::LegacySavedAndAbsent>(name);
+    case CopyFault::Kind::LegacyNeither: return words.Say<Text::LegacyNeither>(name);
   }
-  return Text::ValueNotText;
+  return words.Say<Text::ValueNotText>(name);
 }
 
 std::string ForeignText(const Words& words, const Refusal& refusal) {
-  std::string list;
-  for (const std::string& name : refusal.foreign)
-    list +=
-        (list.empty() ? "" : std::string(TextOf(words.language, Text::ListJoiner))) + Quoted(name);
-  if (refusal.foreignSubkeys)
-    list += (list.empty() ? "" : std::string(TextOf(words.language, Text::ListJoiner))) +
-            words.Say(Text::Subkeys);
-  return list;
+  std::vector<std::string> names;
+  for (const std::string& name : refusal.foreign) names.push_back(Quoted(name));
+  if (refusal.foreignSubkeys) names.push_back(words.Say<Text::Subkeys>());
+  return words.Joined(names, Text::ListJoiner);
 }
 
 std::string RefusalText(const Words& words, const Refusal& refusal) {
-  const std::string copy = CopyText(refusal.place);
-  const std::string failure = FailureText(refusal.failure, words.language);
+  const Hole<"key"> copy{CopyText(refusal.place)};
+  const Hole<"failure"> failure{FailureText(refusal.failure, words.language)};
+  const Hole<"argument"> argument{Quoted(refusal.subject, kShownArgumentLength)};
   switch (refusal.kind) {
-    case RefusalKind::UnknownArgument:
-      return words.Say(Text::UnknownArgument, {Quoted(refusal.subject, kShownArgumentLength)});
-    case RefusalKind::ArgumentGivenTwice:
-      return words.Say(Text::ArgumentGivenTwice, {Quoted(refusal.subject, kShownArgumentLength)});
-    case RefusalKind::ArgumentsConflict: return words.Say(Text::ArgumentsConflict);
+    case RefusalKind::UnknownArgument: return words.Say<Text::UnknownArgument>(argument);
+    case RefusalKind::ArgumentGivenTwice: return words.Say<Text::ArgumentGivenTwice>(argument);
+    case RefusalKind::ArgumentsConflict: return words.Say<Text::ArgumentsConflict>();
     case RefusalKind::UnknownLanguage:
-      return words.Say(Text::UnknownLanguage, {Quoted(refusal.subject, kShownArgumentLength)});
-    case RefusalKind::ServiceAccount: return words.Say(Text::ServiceAccount);
-    case RefusalKind::NoProfile: return words.Say(Text::NoProfile);
-    case RefusalKind::LockBusy: return words.Say(Text::LockBusy);
-    case RefusalKind::LockFailed: return words.Say(Text::LockFailed, {failure});
-    case RefusalKind::PolicyLocked: return words.Say(Text::PolicyLocked);
-    case RefusalKind::CopyUnreadable: return words.Say(Text::CopyUnreadable, {copy, failure});
+      return words.Say<Text::UnknownLanguage>(Hole<"language">{argument.value});
+    case RefusalKind::ServiceAccount: return words.Say<Text::ServiceAccount>();
+    case RefusalKind::NoProfile: return words.Say<Text::NoProfile>();
+    case RefusalKind::LockBusy: return words.Say<Text::LockBusy>();
+    case RefusalKind::LockFailed: return words.Say<Text::LockFailed>(failure);
+    case RefusalKind::PolicyLocked: return words.Say<Text::PolicyLocked>();
+    case RefusalKind::CopyUnreadable: return words.Say<Text::CopyUnreadable>(copy, failure);
     case RefusalKind::CopyInvalid:
-      return words.Say(Text::CopyInvalid,
-                       {copy, words.Say(FaultText(refusal.fault.kind), {refusal.fault.name})});
+      return words.Say<Text::CopyInvalid>(copy, Hole<"fault">{FaultText(words, refusal.fault)});
     case RefusalKind::CopyForeign:
-      return words.Say(Text::CopyForeign, {copy, ForeignText(words, refusal)});
+      return words.Say<Text::CopyForeign>(copy, Hole<"names">{ForeignText(words, refusal)});
     case RefusalKind::StoredUnreadable:
-      return words.Say(Text::StoredUnreadable,
-                       {UserKeyText(kInternationalKey), refusal.subject, failure});
+      return words.Say<Text::StoredUnreadable>(Hole<"key">{UserKeyText(kInternationalKey)},
+                                               Hole<"value">{refusal.subject}, failure);
     case RefusalKind::LocaleChanged:
-      return words.Say(Text::LocaleChanged, {copy, Quoted(refusal.then), Quoted(refusal.now)});
-    case RefusalKind::SaveFailed: return words.Say(Text::SaveFailed, {copy, failure});
-    case RefusalKind::CopyNotUpdated: return words.Say(Text::CopyNotUpdated, {copy, failure});
+      return words.Say<Text::LocaleChanged>(copy, Hole<"then">{Quoted(refusal.then)},
+                                            Hole<"now">{Quoted(refusal.now)});
+    case RefusalKind::SaveFailed: return words.Say<Text::SaveFailed>(copy, failure);
+    case RefusalKind::CopyNotUpdated: return words.Say<Text::CopyNotUpdated>(copy, failure);
     case RefusalKind::WriteFailed:
-      return words.Say(Text::WriteFailed, {refusal.subject, failure, PutBackText(words, refusal)});
+      return words.Say<Text::WriteFailed>(Hole<"setting">{refusal.subject}, failure,
+                                          Hole<"putBack">{PutBackText(words, refusal)});
     case RefusalKind::NotReadBack:
-      return words.Say(Text::NotReadBack, {refusal.subject, PutBackText(words, refusal)});
+      return words.Say<Text::NotReadBack>(Hole<"setting">{refusal.subject},
+                                          Hole<"putBack">{PutBackText(words, refusal)});
     case RefusalKind::CopyNotRemoved:
-      return words.Say(Text::CopyNotRemoved, {copy, failure, PutBackText(words, refusal)});
+      return words.Say<Text::CopyNotRemoved>(copy, failure,
+                                             Hole<"putBack">{PutBackText(words, refusal)});
   }
   return {};
 }
@@ -207,20 +204,22 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
   std::vector<std::string> lines;
   if (record.kind == Action::Check) return lines;
   if (record.result == ActionResult::NothingToChange) {
-    lines.push_back(words.Say(Text::NothingToChange));
+    lines.push_back(words.Say<Text::NothingToChange>());
     return lines;
   }
   if (record.kind == Action::DryRun)
     for (const Change& change : record.changes)
-      lines.push_back(words.Say(Text::WouldSet, {words.Change(change)}));
+      lines.push_back(words.Say<Text::WouldSet>(Hole<"change">{ChangeText(words, change)}));
   if (record.kind == Action::Fix) FixLines(words, record, lines);
   if (record.kind == Action::Undo) UndoLines(words, record, lines);
   if (record.announced)
-    lines.push_back(words.Say(*record.announced ? Text::Announced : Text::AnnouncedLate));
+    lines.push_back(*record.announced ? words.Say<Text::Announced>()
+                                      : words.Say<Text::AnnouncedLate>());
   if (record.copyRemoved)
-    lines.push_back(words.Say(Text::CopyRemoved, {CopyText(SavedPlace::Copy)}));
+    lines.push_back(words.Say<Text::CopyRemoved>(Hole<"key">{CopyText(SavedPlace::Copy)}));
   if (record.unconfirmed)
-    lines.push_back(words.Say(Text::Unconfirmed, {FailureText(*record.unconfirmed, language)}));
+    lines.push_back(
+        words.Say<Text::Unconfirmed>(Hole<"failure">{FailureText(*record.unconfirmed, language)}));
   return lines;
 }
 
@@ -231,13 +230,15 @@ std::string RefusalText(const Refusal& refusal, Language language) {
 std::string FailureText(const SystemError& failure, Language language) {
   switch (failure.kind) {
     case SystemError::Kind::Words: break;
-    case SystemError::Kind::NotText: return Say(language, Text::NotText);
-    case SystemError::Kind::AccountUnknown: return Say(language, Text::AccountUnknown);
+    case SystemError::Kind::NotText: return Say<Text::NotText>(language);
+    case SystemError::Kind::AccountUnknown: return Say<Text::AccountUnknown>(language);
     case SystemError::Kind::TimedOut:
-      return Say(language, Text::TimedOut, {std::to_string(failure.number)});
-    case SystemError::Kind::BadReport: return Say(language, Text::BadReport);
+      return Say<Text::TimedOut>(language, Hole<"seconds">{std::to_string(failure.number)});
+    case SystemError::Kind::BadReport: return Say<Text::BadReport>(language);
     case SystemError::Kind::Exited:
-      return Say(language, Text::Exited, {std::to_string(failure.number)});
+      return Say<Text::Exited>(language, Hole<"code">{std::to_string(failure.number)});
+    case SystemError::Kind::NotReadBack:
+      return Say<Text::ValueNotReadBack>(language, Hole<"setting">{failure.words});
   }
   return failure.words;
 }

@@ -26,6 +26,25 @@ Refusal Invalid(SavedPlace place, const CopyReading& reading) {
   return refusal;
 }
 
+using SavedValues = std::vector<std::pair<std::string, RegistryData>>;
+
+// The one way that dfcheck writes the copy's values: each written, and then
+// all read back afresh.
+Failure WriteSavedValues(const SettingsLock&, SettingsStore& store, const SavedValues& values) {
+  for (const auto& [name, data] : values)
+    if (Failure failure = store.WriteSavedValue(SavedPlace::Copy, name, data)) return failure;
+  KeyValues key;
+  if (Failure failure = store.ReadSaved(SavedPlace::Copy, key)) return failure;
+  for (const auto& [name, data] : values) {
+    const auto found =
+        std::find_if(key.values.begin(), key.values.end(),
+                     [&name](const auto& value) { return SameName(value.first, name); });
+    if (found == key.values.end() || found->second != data)
+      return SystemError{SystemError::Kind::NotReadBack, name, 0};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Refusal> FindSettings(SettingsStore& store, Found& found) {
@@ -49,21 +68,30 @@ std::optional<Refusal> FindSettings(SettingsStore& store, Found& found) {
   return refusal;
 }
 
-Failure WriteCopy(SettingsStore& store, const SavedCopy& copy, unsigned generation) {
-  for (const auto& [name, data] : CopyValues(copy, generation))
-    if (Failure failure = store.WriteSavedValue(SavedPlace::Copy, name, data)) return failure;
-  return std::nullopt;
+Failure WriteCopy(const SettingsLock& lock, SettingsStore& store, const SavedCopy& copy,
+                  unsigned generation) {
+  SavedValues values = CopyValues(copy, generation);
+  const SavedValues mark{values.back()};
+  values.pop_back();
+  if (Failure failure = WriteSavedValues(lock, store, values)) return failure;
+  return WriteSavedValues(lock, store, mark);
 }
 
-Failure RemoveCopyNames(SettingsStore& store, SavedPlace place, const CopyReading& reading,
-                        const std::vector<std::string>& keep) {
+Failure RemoveCopyNames(const SettingsLock&, SettingsStore& store, SavedPlace place,
+                        const CopyReading& reading, const std::vector<std::string>& keep) {
   const auto kept = [&keep](const std::string& name) {
     return std::any_of(keep.begin(), keep.end(),
                        [&name](const std::string& other) { return SameName(other, name); });
   };
-  for (const std::string& name : reading.own)
-    if (IsMarkName(name) && !kept(name))
-      if (Failure failure = store.RemoveSavedValue(place, name)) return failure;
+  for (const std::string& name : reading.own) {
+    if (!IsMarkName(name) || kept(name)) continue;
+    if (Failure failure = store.RemoveSavedValue(place, name)) return failure;
+    KeyValues key;
+    if (Failure failure = store.ReadSaved(place, key)) return failure;
+    if (std::any_of(key.values.begin(), key.values.end(),
+                    [](const auto& value) { return IsMarkName(value.first); }))
+      return SystemError{SystemError::Kind::NotReadBack, name, 0};
+  }
   // Without its mark the rest is no copy: what is left over does no harm,
   // and the next fix removes it.
   for (const std::string& name : reading.own)
@@ -72,16 +100,15 @@ Failure RemoveCopyNames(SettingsStore& store, SavedPlace place, const CopyReadin
   return std::nullopt;
 }
 
-Failure PutCopyBack(SettingsStore& store, const Found& found, const SavedCopy& written,
-                    unsigned generation) {
+Failure PutCopyBack(const SettingsLock& lock, SettingsStore& store, const Found& found,
+                    const SavedCopy& written, unsigned generation) {
   CopyReading ours;
   ours.own = NamesOf(written, generation);
   if (found.copy.state != CopyReading::State::Whole)
-    return RemoveCopyNames(store, SavedPlace::Copy, ours);
-  const auto mark = CopyValues(found.copy.copy, found.copy.generation).back();
-  if (Failure failure = store.WriteSavedValue(SavedPlace::Copy, mark.first, mark.second))
-    return failure;
-  return RemoveCopyNames(store, SavedPlace::Copy, ours, {mark.first});
+    return RemoveCopyNames(lock, store, SavedPlace::Copy, ours);
+  const SavedValues mark{CopyValues(found.copy.copy, found.copy.generation).back()};
+  if (Failure failure = WriteSavedValues(lock, store, mark)) return failure;
+  return RemoveCopyNames(lock, store, SavedPlace::Copy, ours, {mark.front().first});
 }
 
 std::vector<std::string> NamesOf(const SavedCopy& copy, unsigned generation) {

@@ -9,6 +9,7 @@
 #include "dfcheck/core/host.h"
 #include "dfcheck/core/refusal.h"
 #include "dfcheck/core/saved_copy.h"
+#include "dfcheck/core/settings_lock.h"
 
 namespace dfcheck {
 
@@ -24,20 +25,22 @@ struct Found {
 // A fix or an undo reads them under the lock, which it holds for the run.
 std::optional<Refusal> FindSettings(SettingsStore& store, Found& found);
 
-// Writes the copy as the generation, its mark last: until the mark is
-// written, the copy in force is the one before.
-Failure WriteCopy(SettingsStore& store, const SavedCopy& copy, unsigned generation);
+// Writes the copy as the generation, its mark last, each read back afresh:
+// until the mark is written, the copy in force is the one before, and the
+// mark is written only over values that read back as written.
+Failure WriteCopy(const SettingsLock& lock, SettingsStore& store, const SavedCopy& copy,
+                  unsigned generation);
 
 // Removes dfcheck's names of the place but those of keep, and then the keys
 // left empty. The mark goes first: a failure to remove it is the one
 // failure, since without it what is left is no copy.
-Failure RemoveCopyNames(SettingsStore& store, SavedPlace place, const CopyReading& reading,
-                        const std::vector<std::string>& keep = {});
+Failure RemoveCopyNames(const SettingsLock& lock, SettingsStore& store, SavedPlace place,
+                        const CopyReading& reading, const std::vector<std::string>& keep = {});
 
 // Puts the copy back as it was before a run that wrote the generation: the
 // earlier generation's mark again, or no copy where there was none.
-Failure PutCopyBack(SettingsStore& store, const Found& found, const SavedCopy& written,
-                    unsigned generation);
+Failure PutCopyBack(const SettingsLock& lock, SettingsStore& store, const Found& found,
+                    const SavedCopy& written, unsigned generation);
 
 // The names that a generation's values are written under.
 std::vector<std::string> NamesOf(const SavedCopy& copy, unsigned generation);

@@ -52,21 +52,12 @@ SavedCopy CopyToKeep(const Found& found, ActionRecord& record) {
   return copy;
 }
 
-// Writes the plan through the locale service, which derives the separator
-// and the order from a short date, and reads each value back afresh.
-std::optional<Refusal> WritePlan(const std::vector<Change>& plan, const Host& host) {
-  for (const Change& change : plan) {
-    if (IsDerived(change.item)) continue;
-    Failure failure = host.locale.SetUserValue(change.item, *change.to);
-    StoredValue now;
-    if (!failure) failure = host.store.ReadStoredValue(change.item, now);
-    if (!failure && now == DataOfText(*change.to)) continue;
-    Refusal refusal(failure ? RefusalKind::WriteFailed : RefusalKind::NotReadBack,
-                    std::string(ValueName(change.item)));
-    if (failure) refusal.failure = *failure;
-    return refusal;
-  }
-  return std::nullopt;
+// The values that the plan leaves, the separator and the order that the
+// system derives from a new short date included.
+StoredValues PlannedValues(const std::vector<Change>& plan) {
+  StoredValues values;
+  for (const Change& change : plan) values[change.item] = DataOfText(*change.to);
+  return values;
 }
 
 }  // namespace
@@ -93,27 +84,27 @@ std::optional<Refusal> CheckFixable(SettingsStore& store) {
   return FindSettings(store, found);
 }
 
-std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& plan,
+std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Change>& plan,
                                 const Host& host, ActionRecord& record) {
   Found found;
   if (auto refusal = FindSettings(host.store, found)) return refusal;
   SavedCopy copy = CopyToKeep(found, record);
   const unsigned pending = found.copy.generation + 1;
-  if (const Failure failure = WriteCopy(host.store, copy, pending)) {
-    PutCopyBack(host.store, found, copy, pending);
+  if (const Failure failure = WriteCopy(lock, host.store, copy, pending)) {
+    PutCopyBack(lock, host.store, found, copy, pending);
     Refusal refusal(RefusalKind::SaveFailed);
     refusal.failure = *failure;
     return refusal;
   }
 
-  if (auto refusal = WritePlan(plan, host)) {
-    if (const auto failed = StoreValues(found.stored, host)) {
+  if (auto refusal = StoreValues(lock, PlannedValues(plan), Refused::Fails, host)) {
+    if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
       refusal->putBack = PutBack::FixPutBackFailed;
       refusal->putBackSubject = failed->subject;
       refusal->putBackFailure = PutBackFailure(*failed);
     } else {
       const bool madeCopy = found.copy.state != CopyReading::State::Whole;
-      const bool copyBack = !PutCopyBack(host.store, found, copy, pending);
+      const bool copyBack = !PutCopyBack(lock, host.store, found, copy, pending);
       refusal->putBack =
           madeCopy && copyBack ? PutBack::FixPutBackAndCopyRemoved : PutBack::FixPutBack;
     }
@@ -131,11 +122,11 @@ std::optional<Refusal> ApplyFix(const SettingsLock&, const std::vector<Change>& 
     CopyReading earlier = found.copy;
     for (const std::string& name : NamesOf(copy, pending)) earlier.own.push_back(name);
     copy.after = after;
-    if (!WriteCopy(host.store, copy, pending + 1))
-      RemoveCopyNames(host.store, SavedPlace::Copy, earlier, NamesOf(copy, pending + 1));
+    if (!WriteCopy(lock, host.store, copy, pending + 1))
+      RemoveCopyNames(lock, host.store, SavedPlace::Copy, earlier, NamesOf(copy, pending + 1));
   }
   if (found.legacy.state == CopyReading::State::Whole)
-    RemoveCopyNames(host.store, SavedPlace::LegacyCopy, found.legacy);
+    RemoveCopyNames(lock, host.store, SavedPlace::LegacyCopy, found.legacy);
   record.changes = ChangesBetween(found.stored, after);
   record.applied = true;
   record.announced = host.broadcast.AnnounceChange();

@@ -33,9 +33,10 @@ struct SystemError {
     TimedOut,        // a process did not end within number seconds
     BadReport,       // a process wrote other than the check's report
     Exited,          // a process ended with exit code number
+    NotReadBack,     // a value named words was taken and did not read back as written
   };
   Kind kind = Kind::Words;
-  std::string words;  // the system's own, UTF-8
+  std::string words;  // the system's own, UTF-8; a value's name for NotReadBack
   long number = 0;
 };
 // What went wrong; nothing where all went well.

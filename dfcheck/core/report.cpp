@@ -7,6 +7,7 @@
 #include "check/date_reader.h"
 #include "dfcheck/core/json_writer.h"
 #include "dfcheck/core/quoted.h"
+#include "dfcheck/core/words.h"
 #include "platform/platform.h"
 #include "settings/calendars.h"
 
@@ -20,33 +21,6 @@ constexpr std::size_t kAllOfIt = std::string_view::npos;
 // the line stays within the 2,048 characters that a management console keeps.
 constexpr std::size_t kLastLineValueLength = 100;
 
-// A report in one language, values cut at a length.
-struct Words {
-  const CheckReport& report;
-  Language language;
-  std::size_t limit = kAllOfIt;
-
-  const Diagnosis& diagnosis() const { return report.diagnosis; }
-  const ReportValues& values() const { return report.values; }
-  std::string Say(Text text, std::initializer_list<std::string_view> values = {}) const {
-    return dfcheck::Say(language, text, values);
-  }
-  std::string Quote(const std::string& value) const { return Quoted(value, limit); }
-  std::string Calendar(std::int32_t calendarType) const {
-    return Say(Text::CalendarNumbered,
-               {std::to_string(calendarType), CalendarName(language, calendarType)});
-  }
-};
-
-std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (!text.empty()) text += between;
-    text += part;
-  }
-  return text;
-}
-
 // The first of the letters that name a field is the d of a weekday (ddd,
 // dddd), which the reader takes for the day.
 bool BeginsWithWeekday(const std::string& pattern) {
@@ -57,43 +31,43 @@ bool BeginsWithWeekday(const std::string& pattern) {
   return end - first >= 3;
 }
 
-std::string OrderReason(const Words& words) {
-  const std::string& pattern = words.diagnosis().format.datePattern;
-  const std::string shortDate = words.Quote(words.values().shortDate);
+std::string OrderReason(const Words& words, const CheckReport& report) {
+  const std::string& pattern = report.diagnosis.format.datePattern;
+  const Hole<"shortDate"> shortDate{words.Quote(report.values.shortDate)};
   const std::optional<DateFieldOrder> order = FieldOrderNamedBy(pattern);
-  if (!order) return words.Say(Text::NoField, {shortDate});
+  if (!order) return words.Say<Text::NoField>(shortDate);
   switch (*order) {
-    case DateFieldOrder::MonthDayYear: return words.Say(Text::MonthFirst, {shortDate});
+    case DateFieldOrder::MonthDayYear: return words.Say<Text::MonthFirst>(shortDate);
     case DateFieldOrder::DayMonthYear:
-      return words.Say(BeginsWithWeekday(pattern) ? Text::WeekdayFirst : Text::DayFirst,
-                       {shortDate});
+      return BeginsWithWeekday(pattern) ? words.Say<Text::WeekdayFirst>(shortDate)
+                                        : words.Say<Text::DayFirst>(shortDate);
     case DateFieldOrder::YearMonthDay: break;
   }
   // Read year first, it can only fail by its era: the suggestion's "y" counts no era.
-  return words.Say(Text::EraPattern, {shortDate});
+  return words.Say<Text::EraPattern>(shortDate);
 }
 
-std::vector<std::string> Reasons(const Words& words) {
-  const Diagnosis& diagnosis = words.diagnosis();
+std::vector<std::string> Reasons(const Words& words, const CheckReport& report) {
+  const Diagnosis& diagnosis = report.diagnosis;
+  const std::string& dateSep = report.values.dateSep;
   std::vector<std::string> reasons;
-  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(words));
+  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(words, report));
   if (diagnosis.reasons & change::kSeparator)
-    reasons.push_back(
-        words.values().dateSep.empty()
-            ? words.Say(Text::SeparatorEmpty)
-            : words.Say(Text::SeparatorNotSlash, {words.Quote(words.values().dateSep)}));
+    reasons.push_back(dateSep.empty() ? words.Say<Text::SeparatorEmpty>()
+                                      : words.Say<Text::SeparatorNotSlash>(
+                                            Hole<"separator">{words.Quote(dateSep)}));
   if (diagnosis.reasons & change::kCalendar)
-    reasons.push_back(
-        words.Say(Text::CalendarEra, {words.Calendar(diagnosis.format.calendarType)}));
-  if (diagnosis.overridesDisallowed) reasons.push_back(words.Say(Text::PolicyKeeps));
+    reasons.push_back(words.Say<Text::CalendarEra>(
+        Hole<"calendar">{words.Calendar(diagnosis.format.calendarType)}));
+  if (diagnosis.overridesDisallowed) reasons.push_back(words.Say<Text::PolicyKeeps>());
   return reasons;
 }
 
-std::string FellBackText(const Words& words) {
-  const LocaleFormat& format = words.diagnosis().format;
-  return words.Say(Text::SeparatorFellBack,
-                   {words.Quote(words.values().dateSep), std::to_string(format.dateSep.size()),
-                    std::to_string(format.codePage)});
+std::string FellBackText(const Words& words, const CheckReport& report) {
+  const LocaleFormat& format = report.diagnosis.format;
+  return words.Say<Text::SeparatorFellBack>(Hole<"separator">{words.Quote(report.values.dateSep)},
+                                            Hole<"bytes">{std::to_string(format.dateSep.size())},
+                                            Hole<"codePage">{std::to_string(format.codePage)});
 }
 
 std::string IsoDate(const CivilDate& day) {
@@ -107,36 +81,36 @@ std::string IsoDate(const CivilDate& day) {
 // "calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01": an era calendar
 // turns the pattern's years into years of its era; otherwise the user's
 // pattern counts them in an era itself.
-std::string ReadsAsText(const Words& words) {
-  const std::int32_t calendar = words.diagnosis().format.calendarType;
-  const std::string day = IsoDate(*words.diagnosis().readsAs);
+std::string ReadsAsText(const Words& words, const Diagnosis& diagnosis) {
+  const std::int32_t calendar = diagnosis.format.calendarType;
+  const Hole<"day"> day{IsoDate(*diagnosis.readsAs)};
   if (IsEraCalendar(calendar))
-    return words.Say(Text::CalendarReadsAs, {words.Calendar(calendar), day});
-  return words.Say(Text::ShortDateReadsAs, {"", day});
+    return words.Say<Text::CalendarReadsAs>(Hole<"calendar">{words.Calendar(calendar)}, day);
+  return words.Say<Text::ShortDateReadsAs>(day);
 }
 
 std::string SetText(const Words& words, const Suggestion& suggestion) {
   std::vector<std::string> values;
   if (suggestion.shortDate) values.push_back(Quoted(*suggestion.shortDate));
   if (suggestion.calendarType)
-    values.push_back(words.Say(Text::CalendarValue, {words.Calendar(*suggestion.calendarType)}));
-  const std::string text =
-      words.Say(Text::SetValues, {Joined(values, TextOf(words.language, Text::ValueJoiner))});
-  return suggestion.verified ? text : words.Say(Text::NotConfirmed, {text});
+    values.push_back(
+        words.Say<Text::CalendarValue>(Hole<"calendar">{words.Calendar(*suggestion.calendarType)}));
+  std::string text =
+      words.Say<Text::SetValues>(Hole<"values">{words.Joined(values, Text::ValueJoiner)});
+  return suggestion.verified ? text : words.Say<Text::NotConfirmed>(Hole<"set">{text});
 }
 
 // What to do where it fails: the fix, strictly where the check is strict,
 // or by hand; ask the administrator where a policy keeps the settings.
-std::string NextStep(const Words& words) {
-  const Diagnosis& diagnosis = words.diagnosis();
-  if (diagnosis.overridesDisallowed) return words.Say(Text::AskAdministrator);
-  return words.Say(diagnosis.strict ? Text::RunFixStrict : Text::RunFix);
+std::string NextStep(const Words& words, const Diagnosis& diagnosis) {
+  if (diagnosis.overridesDisallowed) return words.Say<Text::AskAdministrator>();
+  return diagnosis.strict ? words.Say<Text::RunFixStrict>() : words.Say<Text::RunFix>();
 }
 
 // The outcome, the short date in force and, where it does not pass, why,
 // what to set and what to do.
-std::string OutcomeLine(const Words& words) {
-  const Diagnosis& diagnosis = words.diagnosis();
+std::string OutcomeLine(const Words& words, const CheckReport& report) {
+  const Diagnosis& diagnosis = report.diagnosis;
   const bool readsAnotherDay = ReadsAnotherDay(diagnosis);
   const bool passes = Passes(diagnosis);
   // Strictly not: the window's answer, then why not.
@@ -144,30 +118,33 @@ std::string OutcomeLine(const Words& words) {
   std::vector<std::string> clauses;
   // Only the reason of the order names the short date itself.
   if (readsAnotherDay || !(diagnosis.reasons & change::kOrder))
-    clauses.push_back(words.Say(Text::ShortDateClause, {words.Quote(words.values().shortDate)}));
+    clauses.push_back(
+        words.Say<Text::ShortDateClause>(Hole<"shortDate">{words.Quote(report.values.shortDate)}));
   if (readsAnotherDay) {
-    if (!strictly) clauses.push_back(ReadsAsText(words));  // else it leads the line
-  } else if (const std::vector<std::string> reasons = Reasons(words); !reasons.empty()) {
-    clauses.push_back(Joined(reasons, TextOf(words.language, Text::ReasonJoiner)));
+    if (!strictly) clauses.push_back(ReadsAsText(words, diagnosis));  // else it leads the line
+  } else if (const std::vector<std::string> reasons = Reasons(words, report); !reasons.empty()) {
+    clauses.push_back(words.Joined(reasons, Text::ReasonJoiner));
   }
-  if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(words));
+  if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(words, report));
   if (diagnosis.suggestion) clauses.push_back(SetText(words, *diagnosis.suggestion));
-  if (!passes) clauses.push_back(NextStep(words));
-  const std::string joined = Joined(clauses, TextOf(words.language, Text::ClauseJoiner));
+  if (!passes) clauses.push_back(NextStep(words, diagnosis));
+  const Hole<"clauses"> joined{words.Joined(clauses, Text::ClauseJoiner)};
+  const Hole<"message"> message{report.values.message};
   if (strictly)
-    return words.Say(Text::LastLineStrictly, {words.values().message, ReadsAsText(words), joined});
-  return words.Say(Text::LastLine,
-                   {passes ? "Information" : "Error", words.values().message, joined});
+    return words.Say<Text::LastLineStrictly>(
+        message, Hole<"readsAs">{ReadsAsText(words, diagnosis)}, joined);
+  return words.Say<Text::LastLine>(Hole<"outcome">{passes ? "Information" : "Error"}, message,
+                                   joined);
 }
 
 // Where the reader's text in its code page differs from the value in force.
-std::string ReaderSees(const Words& words, const std::string& seen) {
-  return words.Say(Text::ReaderSeesLine,
-                   {Quoted(seen), std::to_string(words.diagnosis().format.codePage)});
+std::string ReaderSees(const Words& words, const LocaleFormat& format, const std::string& seen) {
+  return words.Say<Text::ReaderSeesLine>(Hole<"seen">{Quoted(seen)},
+                                         Hole<"codePage">{std::to_string(format.codePage)});
 }
 
 void WriteDiagnosisJson(JsonWriter& json, const CheckReport& report) {
-  const Words words{report, Language::English};  // the same in every language
+  const Words words{Language::English};  // the same in every language
   const Diagnosis& diagnosis = report.diagnosis;
   const ReportValues& values = report.values;
   const LocaleFormat& format = diagnosis.format;
@@ -203,7 +180,7 @@ void WriteDiagnosisJson(JsonWriter& json, const CheckReport& report) {
   json.BoolMember("overridesDisallowed", diagnosis.overridesDisallowed);
   json.Key("reasons");
   json.BeginArray();
-  for (const std::string& reason : Reasons(words)) json.String(reason);
+  for (const std::string& reason : Reasons(words, report)) json.String(reason);
   json.EndArray();
   json.Key("suggestion");
   if (!diagnosis.suggestion) {
@@ -244,43 +221,43 @@ ReportValues ValuesOf(const Diagnosis& diagnosis, CodePages& codePages, LocaleVa
 }
 
 std::vector<std::string> ReportLines(const CheckReport& report, Language language) {
-  const Words words{report, language};
+  const Words words{language};
   const Diagnosis& diagnosis = report.diagnosis;
   const ReportValues& values = report.values;
   const LocaleFormat& format = diagnosis.format;
   std::vector<std::string> lines;
-  lines.push_back(
-      words.Say(Text::LocaleLine,
-                {format.localeName.empty() ? words.Say(Text::LocaleUnnamed) : format.localeName,
-                 Hex(format.localeId, 4)}));
-  lines.push_back(words.Say(Text::ShortDateLine, {Quoted(values.shortDate)}));
+  lines.push_back(words.Say<Text::LocaleLine>(
+      Hole<"name">{format.localeName.empty() ? words.Say<Text::LocaleUnnamed>()
+                                             : format.localeName},
+      Hole<"id">{Hex(format.localeId, 4)}));
+  lines.push_back(words.Say<Text::ShortDateLine>(Hole<"shortDate">{Quoted(values.shortDate)}));
   if (values.readerShortDate != values.shortDate)
-    lines.push_back(ReaderSees(words, values.readerShortDate));
-  lines.push_back(words.Say(Text::DateSepLine, {Quoted(values.dateSep)}));
+    lines.push_back(ReaderSees(words, format, values.readerShortDate));
+  lines.push_back(words.Say<Text::DateSepLine>(Hole<"separator">{Quoted(values.dateSep)}));
   if (values.readerDateSep != values.dateSep)
-    lines.push_back(ReaderSees(words, values.readerDateSep));
-  lines.push_back(words.Say(Text::CalendarLine, {words.Calendar(format.calendarType)}));
+    lines.push_back(ReaderSees(words, format, values.readerDateSep));
   lines.push_back(
-      words.Say(Text::ReaderTakesLine, {Quoted(values.pattern), Quoted(values.readerSep)}));
+      words.Say<Text::CalendarLine>(Hole<"calendar">{words.Calendar(format.calendarType)}));
+  lines.push_back(words.Say<Text::ReaderTakesLine>(Hole<"pattern">{Quoted(values.pattern)},
+                                                   Hole<"separator">{Quoted(values.readerSep)}));
   std::string read;
   if (ReadsAnotherDay(diagnosis))
-    read = ReadsAsText(words);
+    read = ReadsAsText(words, diagnosis);
   else if (diagnosis.readsAs)
-    read = words.Say(Text::DateReadAs, {IsoDate(*diagnosis.readsAs)});
+    read = words.Say<Text::DateReadAs>(Hole<"day">{IsoDate(*diagnosis.readsAs)});
   else
-    read = words.Say(Text::DateNotRead);
-  lines.push_back(words.Say(Text::DateReadLine, {read}));
+    read = words.Say<Text::DateNotRead>();
+  lines.push_back(words.Say<Text::DateReadLine>(Hole<"read">{read}));
   if (diagnosis.separatorFellBack)
-    lines.push_back(words.Say(Text::NoteLine, {FellBackText(words)}));
-  for (const std::string& reason : Reasons(words))
-    lines.push_back(words.Say(Text::ReasonLine, {reason}));
+    lines.push_back(words.Say<Text::NoteLine>(Hole<"note">{FellBackText(words, report)}));
+  for (const std::string& reason : Reasons(words, report))
+    lines.push_back(words.Say<Text::ReasonLine>(Hole<"reason">{reason}));
   if (diagnosis.suggestion) {
     std::string set = SetText(words, *diagnosis.suggestion);
-    if (diagnosis.suggestion->fallBack) set = words.Say(Text::NoSmallerChange, {set});
-    lines.push_back(words.Say(Text::SuggestionLine, {set}));
+    if (diagnosis.suggestion->fallBack) set = words.Say<Text::NoSmallerChange>(Hole<"set">{set});
+    lines.push_back(words.Say<Text::SuggestionLine>(Hole<"suggestion">{set}));
   }
-  const Words cut{report, language, kLastLineValueLength};
-  lines.push_back(OutcomeLine(cut));
+  lines.push_back(OutcomeLine(Words{language, kLastLineValueLength}, report));
   return lines;
 }
 

@@ -24,7 +24,7 @@ constexpr std::string_view kCheckJsonStart = R"({"action":"check",)";
 void Refuse(Output& output, const std::string& why) {
   output.exitCode = kExitCannotRun;
   output.out.clear();
-  output.err += Say(output.language, Text::RefusalLine, {why}) + "\n";
+  output.err += Say<Text::RefusalLine>(output.language, Hole<"why">{why}) + "\n";
 }
 
 void Refuse(Output& output, const Refusal& refusal) {
@@ -131,7 +131,8 @@ void DryRun(const Context& run, const TRegionalRecords& records) {
   if (!refusal && run.overridesDisallowed) refusal = Refusal{RefusalKind::PolicyLocked};
   if (refusal) {
     const Language language = run.output.language;
-    return Refuse(run.output, Say(language, Text::WouldRefuse, {RefusalText(*refusal, language)}));
+    return Refuse(run.output,
+                  Say<Text::WouldRefuse>(language, Hole<"why">{RefusalText(*refusal, language)}));
   }
   record.changes = *plan;
   Report(run, record, diagnosis);
@@ -172,14 +173,14 @@ Output Run(const std::vector<std::string>& args, const Host& host, platform::Pla
   const std::optional<Arguments> arguments = ParseArguments(args, refusal);
   if (!arguments) {
     Refuse(output, refusal);
-    output.err += Say(output.language, Text::Usage);
+    output.err += Say<Text::Usage>(output.language);
     return output;
   }
   output.utf8 = arguments->utf8;
   output.pause = arguments->pause;
   switch (arguments->action) {
     case Action::Help:
-      output.out = Say(output.language, Text::Usage);
+      output.out = Say<Text::Usage>(output.language);
       output.exitCode = kExitInformation;
       return output;
     case Action::Version:

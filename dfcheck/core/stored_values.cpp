@@ -24,7 +24,8 @@ std::optional<Refusal> ReadStoredValues(SettingsStore& store, StoredValues& valu
   return std::nullopt;
 }
 
-std::optional<Refusal> StoreValues(const StoredValues& values, const Host& host) {
+std::optional<Refusal> StoreValues(const SettingsLock&, const StoredValues& values, Refused refused,
+                                   const Host& host) {
   // The short date first: the locale service rewrites the separator and the
   // order from it, and those are then put right directly.
   constexpr UserItem kOrder[] = {UserItem::ShortDate, UserItem::CalendarType, UserItem::DateSep,
@@ -38,12 +39,13 @@ std::optional<Refusal> StoreValues(const StoredValues& values, const Host& host)
     if (!failure && now == value) continue;
     if (!value) {
       failure = host.store.RemoveStoredValue(item);
-    } else if (IsDerived(item) || !IsPlainText(*value) ||
-               host.locale.SetUserValue(item, TextOfData(*value))) {
-      // Wine's locale service takes no short date of 80 characters or more.
+    } else if (IsDerived(item) || !IsPlainText(*value)) {
       failure = host.store.WriteStoredValue(item, *value);
     } else {
-      failure.reset();
+      failure = host.locale.SetUserValue(item, TextOfData(*value));
+      // Wine's locale service takes no short date of 80 characters or more.
+      if (failure && refused == Refused::WrittenDirectly)
+        failure = host.store.WriteStoredValue(item, *value);
     }
     if (failure) return WriteFailed(item, *failure);
   }

@@ -1,9 +1,6 @@
 #include "dfcheck/core/texts.h"
 
 #include <iterator>
-#include <vector>
-
-#include "dfcheck/core/texts_of_language.h"
 
 namespace dfcheck {
 namespace {
@@ -40,26 +37,29 @@ constexpr CalendarNames kCalendars[] = {
     {"Umm al-Qura", "烏姆庫拉曆"},
 };
 
+// Each row at its text's place.
+constexpr bool InOrder() {
+  for (int n = 0; n < kTextCount; ++n)
+    if (static_cast<int>(kTexts[n].text) != n) return false;
+  return true;
+}
+static_assert(InOrder(), "kTexts holds the texts in the order of Text");
+
 }  // namespace
 
-std::string_view TextOf(Language language, Text text) {
-  return language == Language::English ? EnglishText(text) : ChineseText(text);
-}
-
-std::string Say(Language language, Text text, std::initializer_list<std::string_view> values) {
-  const std::string_view pattern = TextOf(language, text);
-  const std::vector<std::string_view> given(values);
+std::string Render(std::string_view pattern, const std::string_view* names,
+                   const std::string_view* values, std::size_t count) {
   std::string said;
-  for (std::size_t at = 0; at < pattern.size();) {
-    if (pattern[at] == '{' && at + 2 < pattern.size() && pattern[at + 2] == '}') {
-      const auto index = static_cast<std::size_t>(pattern[at + 1] - '0');
-      if (index < given.size()) said += given[index];
-      at += 3;
-      continue;
-    }
-    said += pattern[at++];
+  for (std::size_t at = 0;;) {
+    const std::size_t open = pattern.find('{', at);
+    const std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+    if (close == std::string_view::npos) return said += pattern.substr(at);
+    said += pattern.substr(at, open - at);
+    const std::string_view hole = pattern.substr(open + 1, close - open - 1);
+    for (std::size_t n = 0; n < count; ++n)
+      if (names[n] == hole) said += values[n];
+    at = close + 1;
   }
-  return said;
 }
 
 bool IsKnownCalendar(int calendarType) {

@@ -1,142 +1,109 @@
-// Every text that dfcheck writes for people, one kind each, in English and
-// in Traditional Chinese; the JSON is for scripts and stays the same in
-// both. A text holds {0}, {1}, ... where its values go. What stays as typed
-// in both languages: the names of registry values and options, and the
-// leading word of the last line, Information or Error, as the window's
+// Every text that dfcheck writes for people, in English and in Traditional
+// Chinese; the JSON is for scripts and stays the same in both. What stays as
+// typed in both languages: the names of registry values and options, and
+// the leading word of the last line, Information or Error, as the window's
 // dialogs are captioned.
+//
+// A text has holes, {name}, where its values go, and is said with a value
+// for each hole by name; the compiler refuses a call that passes a hole the
+// text does not have or leaves one out, and a text whose languages differ
+// in their holes:
+//   Say<Text::Kept>(language, Hole<"setting">{"sShortDate"}, Hole<"now">{now},
+//                   Hole<"fixSet">{fixSet}, Hole<"before">{before})
+// To add a text: name it in `Text` and give it its row at the same place in
+// kTexts (texts_table.h), both languages with the same holes.
 #pragma once
 
-#include <initializer_list>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "dfcheck/core/texts_table.h"
 
 namespace dfcheck {
 
 enum class Language { English, TraditionalChinese };
 
-enum class Text {
-  // The check's lines.
-  LocaleLine,
-  LocaleUnnamed,
-  ShortDateLine,
-  ReaderSeesLine,
-  DateSepLine,
-  CalendarLine,
-  ReaderTakesLine,
-  DateReadLine,
-  DateReadAs,
-  DateNotRead,
-  NoteLine,
-  ReasonLine,
-  SuggestionLine,
-  NoSmallerChange,
-  LastLine,
-  LastLineStrictly,
-  ClauseJoiner,
-  ReasonJoiner,
-  // Why it fails, what it reads as, what to set and do.
-  MonthFirst,
-  DayFirst,
-  WeekdayFirst,
-  NoField,
-  EraPattern,
-  SeparatorEmpty,
-  SeparatorNotSlash,
-  CalendarEra,
-  PolicyKeeps,
-  SeparatorFellBack,
-  CalendarReadsAs,
-  ShortDateReadsAs,
-  CalendarNumbered,
-  ShortDateClause,
-  SetValues,
-  CalendarValue,
-  ValueJoiner,
-  NotConfirmed,
-  RunFix,
-  RunFixStrict,
-  AskAdministrator,
-  // What an action did or would do.
-  NothingToChange,
-  WouldSet,
-  SavedCopy,
-  UpdatedCopy,
-  ReplacedCopy,
-  Set,
-  Change,
-  NotStored,
-  Announced,
-  AnnouncedLate,
-  NothingSaved,
-  UnfinishedCopy,
-  FoundLegacyCopy,
-  FoundCopy,
-  FoundPendingCopy,
-  FoundList,
-  ListJoiner,
-  Value,
-  Restored,
-  Removed,
-  Kept,
-  CopyRemoved,
-  Unconfirmed,
-  PressEnter,
-  // Why dfcheck refused.
-  RefusalLine,
-  WouldRefuse,
-  UnknownArgument,
-  ArgumentGivenTwice,
-  ArgumentsConflict,
-  UnknownLanguage,
-  ServiceAccount,
-  NoProfile,
-  LockBusy,
-  LockFailed,
-  PolicyLocked,
-  CopyUnreadable,
-  CopyInvalid,
-  CopyForeign,
-  Subkeys,
-  StoredUnreadable,
-  LocaleChanged,
-  SaveFailed,
-  CopyNotUpdated,
-  WriteFailed,
-  NotReadBack,
-  CopyNotRemoved,
-  PutBackNotNeeded,
-  FixPutBack,
-  FixPutBackAndCopyRemoved,
-  FixPutBackFailed,
-  UndoPutBack,
-  UndoPutBackFailed,
-  FailedValue,
-  ValueNotReadBack,
-  // What is wrong with a saved copy's value.
-  ValueNotText,
-  MarkMalformed,
-  MarkMismatch,
-  LegacyMarkNotOne,
-  LegacyAbsentUnknown,
-  LegacySavedAndAbsent,
-  LegacyNeither,
-  // The system's failures that dfcheck words itself.
-  NotText,
-  AccountUnknown,
-  TimedOut,
-  BadReport,
-  Exited,
-  UnknownException,
-  Usage,
+inline constexpr int kTextCount = static_cast<int>(std::size(kTexts));
+
+// The text in the language, its holes as they stand.
+constexpr std::string_view TextOf(Language language, Text text) {
+  const TextRow& row = kTexts[static_cast<int>(text)];
+  return language == Language::English ? row.english : row.chinese;
+}
+
+// The name of a hole, as a template argument: Hole<"now">.
+template <std::size_t N>
+struct HoleName {
+  char chars[N]{};
+  constexpr HoleName(const char (&name)[N]) {  // NOLINT: implicit, from the literal
+    for (std::size_t at = 0; at < N; ++at) chars[at] = name[at];
+  }
+  constexpr std::string_view View() const { return {chars, N - 1}; }
 };
-inline constexpr int kTextCount = static_cast<int>(Text::Usage) + 1;
 
-// The text in the language, each {n} replaced by the nth value.
-//   Say(Language::English, Text::ReasonLine, {"x"}) == "Reason: x"
-std::string Say(Language language, Text text, std::initializer_list<std::string_view> values = {});
+// The value for a hole, its own copy, so that a hole kept in a variable
+// outlives the text it was made from.
+template <HoleName name>
+struct Hole {
+  std::string value;
+  Hole(std::string_view text) : value(text) {}  // NOLINT: implicit, as the value
+};
 
-// The text with its {n} as they stand, for the tests of every text.
-std::string_view TextOf(Language language, Text text);
+// The next hole of text at or after `at`, without its braces, and `at`
+// past it; empty where none is left.
+constexpr std::string_view NextHole(std::string_view text, std::size_t& at) {
+  const std::size_t open = text.find('{', at);
+  const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+  if (close == std::string_view::npos) {
+    at = text.size();
+    return {};
+  }
+  at = close + 1;
+  return text.substr(open + 1, close - open - 1);
+}
+
+// The text's holes in both languages are these names, each given once.
+template <std::size_t N>
+constexpr bool HasExactlyTheHoles(Text text, const std::array<std::string_view, N>& names) {
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t j = i + 1; j < N; ++j)
+      if (names[i] == names[j]) return false;
+  for (const Language language : {Language::English, Language::TraditionalChinese}) {
+    const std::string_view pattern = TextOf(language, text);
+    bool seen[N + 1]{};
+    for (std::size_t at = 0; at < pattern.size();) {
+      const std::string_view hole = NextHole(pattern, at);
+      if (hole.empty()) break;
+      std::size_t found = 0;
+      while (found < N && names[found] != hole) ++found;
+      if (found == N) return false;
+      seen[found] = true;
+    }
+    for (std::size_t i = 0; i < N; ++i)
+      if (!seen[i]) return false;
+  }
+  return true;
+}
+
+// The holes named fill text's holes exactly, in both languages.
+template <Text text, HoleName... names>
+concept Fills = HasExactlyTheHoles(text,
+                                   std::array<std::string_view, sizeof...(names)>{names.View()...});
+
+// The pattern with each hole replaced by its value, which is not read again.
+std::string Render(std::string_view pattern, const std::string_view* names,
+                   const std::string_view* values, std::size_t count);
+
+// The text in the language, each hole filled by name.
+//   Say<Text::ReasonLine>(Language::English, Hole<"reason">{"x"}) == "Reason: x"
+template <Text text, HoleName... names>
+requires Fills<text, names...> std::string Say(Language language, const Hole<names>&... holes) {
+  const std::array<std::string_view, sizeof...(names)> given{names.View()...};
+  const std::array<std::string_view, sizeof...(names)> values{std::string_view(holes.value)...};
+  return Render(TextOf(language, text), given.data(), values.data(), given.size());
+}
 
 // The name of a Windows calendar by its iCalendarType number: 1
 // "Gregorian" or "西曆"; a number that names no calendar gives "unknown".

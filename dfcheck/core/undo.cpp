@@ -37,17 +37,17 @@ StoredValues ValuesToRestore(SavedCopy& copy, const StoredValues& stored, bool f
 
 // Removes the copy and 1.0.0's beside it, 1.0.0's first: left alone, it
 // would count once the other is gone.
-Failure RemoveCopies(SettingsStore& store, const Found& found) {
+Failure RemoveCopies(const SettingsLock& lock, SettingsStore& store, const Found& found) {
   if (found.legacy.state == CopyReading::State::Whole)
-    if (Failure failure = RemoveCopyNames(store, SavedPlace::LegacyCopy, found.legacy))
+    if (Failure failure = RemoveCopyNames(lock, store, SavedPlace::LegacyCopy, found.legacy))
       return failure;
   if (found.copy.state == CopyReading::State::None) return {};
-  return RemoveCopyNames(store, SavedPlace::Copy, found.copy);
+  return RemoveCopyNames(lock, store, SavedPlace::Copy, found.copy);
 }
 
 }  // namespace
 
-std::optional<Refusal> Undo(const SettingsLock&, bool force, const Host& host,
+std::optional<Refusal> Undo(const SettingsLock& lock, bool force, const Host& host,
                             ActionRecord& record) {
   Found found;
   if (auto refusal = FindSettings(host.store, found)) return refusal;
@@ -61,7 +61,7 @@ std::optional<Refusal> Undo(const SettingsLock&, bool force, const Host& host,
     }
     // What a run left that ended while it saved the copy or removed it.
     record.result = ActionResult::UnfinishedCopy;
-    RemoveCopyNames(host.store, SavedPlace::Copy, found.copy);
+    RemoveCopyNames(lock, host.store, SavedPlace::Copy, found.copy);
     return std::nullopt;
   }
   SavedCopy copy = reading.copy;
@@ -81,19 +81,19 @@ std::optional<Refusal> Undo(const SettingsLock&, bool force, const Host& host,
   const bool tellsCopy = copy.after && &reading == &found.copy && !wanted.empty();
   const unsigned generation = found.copy.generation + 1;
   if (tellsCopy) {
-    if (const Failure failure = WriteCopy(host.store, copy, generation)) {
-      PutCopyBack(host.store, found, copy, generation);
+    if (const Failure failure = WriteCopy(lock, host.store, copy, generation)) {
+      PutCopyBack(lock, host.store, found, copy, generation);
       Refusal refusal(RefusalKind::CopyNotUpdated);
       refusal.failure = *failure;
       return refusal;
     }
   }
-  std::optional<Refusal> refusal = StoreValues(wanted, host);
+  std::optional<Refusal> refusal = StoreValues(lock, wanted, Refused::WrittenDirectly, host);
   if (!refusal) {
     Found written = found;
     if (tellsCopy)
       for (const std::string& name : NamesOf(copy, generation)) written.copy.own.push_back(name);
-    const Failure failure = RemoveCopies(host.store, written);
+    const Failure failure = RemoveCopies(lock, host.store, written);
     if (!failure) {
       StoredValues now = found.stored;
       for (const auto& [item, value] : wanted) now[item] = value;  // as read back
@@ -106,13 +106,13 @@ std::optional<Refusal> Undo(const SettingsLock&, bool force, const Host& host,
     refusal = Refusal(RefusalKind::CopyNotRemoved);
     refusal->failure = *failure;
   }
-  if (const auto failed = StoreValues(found.stored, host)) {
+  if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
     refusal->putBack = PutBack::UndoPutBackFailed;
     refusal->putBackSubject = failed->subject;
     refusal->putBackFailure = PutBackFailure(*failed);
   } else {
     refusal->putBack = PutBack::UndoPutBack;
-    if (tellsCopy) PutCopyBack(host.store, found, copy, generation);
+    if (tellsCopy) PutCopyBack(lock, host.store, found, copy, generation);
   }
   return refusal;
 }

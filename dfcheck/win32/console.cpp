@@ -60,18 +60,26 @@ void WriteToConsole(Stream stream, std::string_view text, bool utf8) {
                 });
 }
 
-// Whether the window shows is user32's to tell, which dfcheck loads only here.
 ConsoleFacts TheConsole() {
   ConsoleFacts console;
   console.stdinIsConsole = IsConsole(STD_INPUT_HANDLE);
   console.stdoutIsConsole = IsConsole(STD_OUTPUT_HANDLE);
   DWORD processes[2];
   console.onlyProgramOnConsole = GetConsoleProcessList(processes, 2) == 1;
+  return console;
+}
+
+// The one place where dfcheck's check loads user32 (and with it, under Wine,
+// gdi32, imm32, win32u, advapi32, sechost, version, ucrtbase and zlib1): a
+// script's run, with arguments or its output redirected, never comes here
+// and loads kernel32, kernelbase and msvcrt alone. --fix and --undo load
+// user32 for their broadcast, and advapi32.
+bool ConsoleWindowVisible() {
   const HWND window = GetConsoleWindow();
+  if (window == nullptr) return false;
   const auto isVisible = platform::SystemFunction<decltype(&::IsWindowVisible)>(
       platform::SystemDll::User32, "IsWindowVisible");
-  console.consoleVisible = window != nullptr && isVisible != nullptr && isVisible(window);
-  return console;
+  return isVisible != nullptr && isVisible(window);
 }
 
 // Key by key: a terminal that Wine takes for a console may send Enter as a

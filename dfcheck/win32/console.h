@@ -16,6 +16,8 @@ void WriteToConsole(Stream stream, std::string_view text, bool utf8);
 
 // The console that dfcheck runs on, as it finds it.
 ConsoleFacts TheConsole();
+// Whether the console's window shows: user32's to tell, so asked last.
+bool ConsoleWindowVisible();
 // Until the user presses Enter on the console, or its input ends.
 void WaitForEnter();
 

@@ -22,18 +22,19 @@ int wmain(int argc, wchar_t** argv) {
     output.err = std::string("dfcheck: ") + failure.what() + "\n";
   } catch (...) {  // none of ours, but none may end dfcheck unreported
     output = {};
-    output.err = dfcheck::Say(output.language, dfcheck::Text::RefusalLine,
-                              {dfcheck::Say(output.language, dfcheck::Text::UnknownException)}) +
-                 "\n";
+    output.err =
+        dfcheck::Say<dfcheck::Text::RefusalLine>(
+            output.language,
+            dfcheck::Hole<"why">{dfcheck::Say<dfcheck::Text::UnknownException>(output.language)}) +
+        "\n";
   }
   dfcheck::WriteToConsole(dfcheck::Stream::Out, output.out, output.utf8);
   dfcheck::WriteToConsole(dfcheck::Stream::Err, output.err, output.utf8);
   // A shortcut's window, or a double-click's, stays until the user has read it.
-  const bool noArguments = argc == 1;
-  if ((output.pause || noArguments) &&
-      dfcheck::WaitsForEnter(output.pause, noArguments, dfcheck::TheConsole())) {
+  if (dfcheck::WaitsForEnter(output.pause, argc == 1, dfcheck::TheConsole(),
+                             dfcheck::ConsoleWindowVisible)) {
     dfcheck::WriteToConsole(dfcheck::Stream::Out,
-                            "\n" + dfcheck::Say(output.language, dfcheck::Text::PressEnter) + "\n",
+                            "\n" + dfcheck::Say<dfcheck::Text::PressEnter>(output.language) + "\n",
                             output.utf8);
     dfcheck::WaitForEnter();
   }

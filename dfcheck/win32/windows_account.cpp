@@ -2,8 +2,6 @@
 // has loaded.
 #include "dfcheck/win32/windows_account.h"
 
-#include <string>
-
 #include "dfcheck/win32/nt_key.h"
 #include "dfcheck/win32/system_error.h"
 #include "dfcheck/win32/windows_sid.h"
@@ -37,37 +35,30 @@ Account WindowsAccountLock::CurrentAccount() {
   return ProfileLoaded() ? Account::SignedInUser : Account::NoProfile;
 }
 
-// A mutex in the Global namespace, named by the account's SID, reaches
-// every session of the account. A run that ends without releasing it
-// leaves it abandoned, which the next one takes: every write step leaves
-// the settings and the copy in a state that the next run finishes.
+// The account's mutex (settings_mutex.h) reaches every session of the
+// account. A run that ends without releasing it leaves it abandoned, which
+// the next one takes: every write step leaves the settings and the copy in
+// a state that the next run finishes.
 bool WindowsAccountLock::LockSettings(Failure& failure) {
   failure.reset();
   TokenUserSid user;
-  const std::wstring sid = user.Get() != nullptr ? SidText(*user.Get()) : std::wstring();
-  if (sid.empty()) {
+  if (user.Get() == nullptr) {
     failure = SystemError{SystemError::Kind::AccountUnknown, {}, 0};
     return false;
   }
-  const std::wstring name = L"Global\\DateFormatCheck-settings-" + sid;
-  lock_ = CreateMutexW(nullptr, FALSE, name.c_str());
-  if (lock_ == nullptr) {
-    failure = SystemErrorText(GetLastError());
-    return false;
-  }
-  const DWORD waited = WaitForSingleObject(lock_, kLockBoundMs);
+  lock_ = OpenSettingsMutex(SystemLockKernel(), *user.Get(), failure);
+  if (!lock_) return false;
+  const DWORD waited = WaitForSingleObject(lock_->mutex.Get(), kLockBoundMs);
   if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) return true;
   if (waited != WAIT_TIMEOUT) failure = SystemErrorText(GetLastError());
-  CloseHandle(lock_);
-  lock_ = nullptr;
+  lock_.reset();
   return false;
 }
 
 void WindowsAccountLock::UnlockSettings() {
-  if (lock_ == nullptr) return;
-  ReleaseMutex(lock_);
-  CloseHandle(lock_);
-  lock_ = nullptr;
+  if (!lock_) return;
+  ReleaseMutex(lock_->mutex.Get());
+  lock_.reset();
 }
 
 }  // namespace dfcheck

@@ -1,9 +1,10 @@
 // The account from the process token, and the lock on its settings.
 #pragma once
 
-#include <windows.h>
+#include <optional>
 
 #include "dfcheck/core/host.h"
+#include "dfcheck/win32/settings_mutex.h"
 
 namespace dfcheck {
 
@@ -22,7 +23,7 @@ class WindowsAccountLock final : public AccountLock {
   void UnlockSettings() override;
 
  private:
-  HANDLE lock_ = nullptr;
+  std::optional<SettingsMutex> lock_;  // held while it has a value
 };
 
 }  // namespace dfcheck

@@ -2,7 +2,8 @@
 // saved copy, the policy, the lock, the broadcast and new processes in
 // memory, kept in step with a fake locale. Every write can be made the last
 // one the process makes: the writes after it are dropped, as if the
-// process had been killed.
+// process had been killed. Every write can be lost: the system takes it,
+// says it succeeded and does not keep it.
 #pragma once
 
 #include <map>
@@ -60,10 +61,11 @@ class FakeHost final : public dfcheck::AccountLock,
   std::optional<std::string> localeName = "en-US";  // its LocaleName
   dfcheck::KeyValues copy;                          // the saved copy's key
   dfcheck::KeyValues legacy;                        // the key above it, with 1.0.0's copy
+  std::vector<std::string> copyOrder, legacyOrder;  // their names by when each was last written
   bool legacyHasOtherSubkeys = false;
   dfcheck::PolicyValues policy;
   std::set<UserItem> refused;         // SetUserValue fails for these
-  std::set<UserItem> ignoreWritesOf;  // direct writes succeed and are not kept
+  std::set<UserItem> ignoreWritesOf;  // writes succeed and are not kept, also derived ones
   bool saveFails = false;
   bool removeSavedFails = false;
   bool lockedElsewhere = false;  // another run holds the lock
@@ -71,6 +73,7 @@ class FakeHost final : public dfcheck::AccountLock,
   bool newProcessFails = false;
   std::optional<std::string> newProcessWrites;  // in place of its report
   int killAfterWrite = 0;  // the write, counted from 1, after which the process ends
+  int loseWrite = 0;       // the write, counted from 1, that succeeds and is not kept
   int writes = 0;
   int dropped = 0;  // writes made after the kill, and so lost
   int writesWithoutLock = 0;
@@ -153,18 +156,18 @@ class FakeHost final : public dfcheck::AccountLock,
     if (refused.count(item) != 0) return Words("Access is denied (error 5)");
     if (item == UserItem::ShortDate && value.size() >= 80)
       return Words("Invalid flags (error 1004)");
-    if (Killed()) return {};
-    stored[item] = dfcheck::DataOfText(value);
-    if (item == UserItem::ShortDate) {
-      locale_.Answer(locale_item::kShortDate, value);
+    if (Keeps(item)) {
+      stored[item] = dfcheck::DataOfText(value);
+      if (item == UserItem::ShortDate) locale_.Answer(locale_item::kShortDate, value);
+      if (item == UserItem::CalendarType) locale_.Answer(locale_item::kCalendarType, value);
+    }
+    if (item != UserItem::ShortDate) return {};
+    if (Keeps(UserItem::DateSep)) {
       stored[UserItem::DateSep] = dfcheck::DataOfText(SeparatorOf(value));
-      Wrote();
-      if (Killed()) return {};
-      stored[UserItem::DateOrder] = dfcheck::DataOfText(OrderOf(value));
       locale_.Answer(locale_item::kDateSep, SeparatorOf(value));
     }
-    if (item == UserItem::CalendarType) locale_.Answer(locale_item::kCalendarType, value);
-    Wrote();
+    if (Keeps(UserItem::DateOrder))
+      stored[UserItem::DateOrder] = dfcheck::DataOfText(OrderOf(value));
     return {};
   }
 
@@ -176,17 +179,15 @@ class FakeHost final : public dfcheck::AccountLock,
     return {};
   }
   dfcheck::Failure WriteStoredValue(UserItem item, const RegistryData& data) override {
-    if (Killed() || ignoreWritesOf.count(item) != 0) return {};
+    if (!Keeps(item)) return {};
     stored[item] = data;
     storedNotText.erase(item);
-    Wrote();
     return {};
   }
   dfcheck::Failure RemoveStoredValue(UserItem item) override {
-    if (Killed()) return {};
+    if (!Keeps(item)) return {};
     stored.erase(item);
     storedNotText.erase(item);
-    Wrote();
     return {};
   }
   dfcheck::Failure ReadLocaleName(dfcheck::StoredValue& value) override {
@@ -206,34 +207,37 @@ class FakeHost final : public dfcheck::AccountLock,
   dfcheck::Failure WriteSavedValue(SavedPlace place, std::string_view name,
                                    const RegistryData& data) override {
     if (saveFails) return Words("The disk is full (error 112)");
-    if (Killed()) return {};
+    if (!Keeps()) return {};
     dfcheck::KeyValues& key = place == SavedPlace::Copy ? copy : legacy;
     key.exists = legacy.exists = true;
     if (auto* found = Find(key, name))
       *found = data;
     else
       key.values[std::string(name)] = data;
-    Wrote();
+    std::vector<std::string>& order = OrderOf(place);
+    std::erase_if(order,
+                  [name](const std::string& other) { return dfcheck::SameName(other, name); });
+    order.emplace_back(name);
     return {};
   }
   dfcheck::Failure RemoveSavedValue(SavedPlace place, std::string_view name) override {
     if (removeSavedFails) return Words("Access is denied (error 5)");
-    if (Killed()) return {};
+    if (!Keeps()) return {};
     dfcheck::KeyValues& key = place == SavedPlace::Copy ? copy : legacy;
     for (auto value = key.values.begin(); value != key.values.end(); ++value) {
       if (!dfcheck::SameName(value->first, name)) continue;
       key.values.erase(value);
       break;
     }
-    Wrote();
+    std::erase_if(OrderOf(place),
+                  [name](const std::string& other) { return dfcheck::SameName(other, name); });
     return {};
   }
   dfcheck::Failure RemoveEmptySavedKeys() override {
-    if (Killed()) return {};
-    if (copy.exists && copy.values.empty() && !copy.hasSubkeys) copy = {};
+    if (!Keeps()) return {};
+    if (copy.exists && copy.values.empty() && !copy.hasSubkeys) copy = {}, copyOrder.clear();
     if (legacy.exists && !copy.exists && legacy.values.empty() && !legacyHasOtherSubkeys)
-      legacy = {};
-    Wrote();
+      legacy = {}, legacyOrder.clear();
     return {};
   }
   dfcheck::Failure ReadOverridePolicy(dfcheck::PolicyValues& values) override {
@@ -272,9 +276,13 @@ class FakeHost final : public dfcheck::AccountLock,
     return {dfcheck::SystemError::Kind::Words, std::move(words)};
   }
 
-  void Wrote() {
+  // Counts a write that the system takes; whether it keeps it: not after
+  // the kill, not the write lost, and not one of an item it ignores.
+  bool Keeps(std::optional<UserItem> item = std::nullopt) {
+    if (Killed()) return false;
     if (!locked) ++writesWithoutLock;
     ++writes;
+    return writes != loseWrite && !(item && ignoreWritesOf.count(*item) != 0);
   }
 
   void ReadAsANewProcess() {
@@ -285,6 +293,10 @@ class FakeHost final : public dfcheck::AccountLock,
     locale_.Answer(locale_item::kShortDate, value(UserItem::ShortDate));
     locale_.Answer(locale_item::kDateSep, value(UserItem::DateSep));
     locale_.Answer(locale_item::kCalendarType, value(UserItem::CalendarType));
+  }
+
+  std::vector<std::string>& OrderOf(SavedPlace place) {
+    return place == SavedPlace::Copy ? copyOrder : legacyOrder;
   }
 
   static bool IsField(char c) { return c == 'y' || c == 'M' || c == 'd'; }

@@ -678,4 +678,91 @@ TEST_F(FixTest, EveryActionExitsWithTheChecksAnswerOrTwoHavingChangedNothing) {
   }
 }
 
+// A write that the system takes, says it made and does not keep, in each
+// place of a run in turn: the run ends as it says it did, and the undo it
+// points to ends at the values before the fix.
+TEST_F(FixTest, AWriteLostAnywhereIsNoticedAndTheUndoStillEndsAtTheOriginal) {
+  const auto lostIn = [this](const std::vector<std::string>& args, int lost) {
+    host_.loseWrite = lost;
+    const dfcheck::Output output = RunWith(args);
+    host_.loseWrite = 0;
+    return output;
+  };
+  // How each run may end: as it asked, or refused with what it left.
+  const auto expectTrue = [this](const dfcheck::Output& output, const Texts& done,
+                                 const Texts& before) {
+    if (output.exitCode != 2) {
+      EXPECT_EQ(host_.StoredTexts(), done) << output.out;
+      EXPECT_EQ(output.exitCode, FreshCheck());
+    } else if (Contains(output.err, "are back") || Contains(output.err, "Nothing was changed")) {
+      EXPECT_EQ(host_.StoredTexts(), before) << output.err;
+    } else {
+      EXPECT_TRUE(Contains(output.err, "failed too")) << output.err;
+    }
+  };
+  const Texts fixed = With(
+      kGerman,
+      {{UserItem::ShortDate, "yyyy/M/d"}, {UserItem::DateSep, "/"}, {UserItem::DateOrder, "2"}});
+  for (int lost = 1;; ++lost) {
+    SCOPED_TRACE("write " + std::to_string(lost) + " lost");
+    Hold(kGermany, kGerman);
+    const dfcheck::Output fix = lostIn({"--fix"}, lost);
+    if (host_.writes < lost) break;  // every write has had its turn
+    expectTrue(fix, fixed, kGerman);
+    EXPECT_NE(RunWith({"--undo"}).exitCode, 2);
+    EXPECT_EQ(host_.StoredTexts(), kGerman);
+    EXPECT_FALSE(host_.copy.exists);
+  }
+  for (int lost = 1;; ++lost) {
+    SCOPED_TRACE("write " + std::to_string(lost) + " of the undo lost");
+    Hold(kGermany, kGerman);
+    ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+    const dfcheck::Output undo = lostIn({"--undo"}, lost);
+    if (host_.writes < lost) break;
+    expectTrue(undo, kGerman, fixed);
+    if (undo.exitCode == 2) {
+      EXPECT_TRUE(host_.CopyIsWhole());
+      EXPECT_NE(RunWith({"--undo"}).exitCode, 2);
+    }
+    EXPECT_EQ(host_.StoredTexts(), kGerman);
+    EXPECT_FALSE(host_.CopyIsWhole());
+  }
+}
+
+// A write that fails after the first, so that the values are put back,
+// and a write of that put-back lost: the refusal says so, and the copy
+// that it points to gets the values before the fix back.
+TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
+  for (const char* action : {"--fix", "--undo"}) {
+    const bool undo = std::string(action) == "--undo";
+    for (int lost = 1;; ++lost) {
+      SCOPED_TRACE(std::string(action) + ", write " + std::to_string(lost) + " lost");
+      Hold(kKorean, kKoreanEra);
+      if (undo) {
+        ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+      }
+      const Stored before = host_.stored;
+      // After the short date: the fix's calendar, or the undo's removal of the copy.
+      host_.refused = {UserItem::CalendarType};
+      host_.removeSavedFails = undo;
+      host_.loseWrite = lost;
+      const dfcheck::Output output = RunWith({action});
+      host_.loseWrite = 0;
+      host_.refused.clear();
+      host_.removeSavedFails = false;
+      if (host_.writes < lost) break;
+      EXPECT_EQ(output.exitCode, 2);
+      if (Contains(output.err, "failed too")) {
+        EXPECT_TRUE(Contains(output.err, "did not read back as written")) << output.err;
+        EXPECT_TRUE(host_.CopyIsWhole());
+      } else {
+        EXPECT_EQ(host_.stored, before) << output.err;
+      }
+      EXPECT_NE(RunWith({"--undo"}).exitCode, 2);
+      EXPECT_EQ(host_.StoredTexts(), kKoreanEra);
+      EXPECT_FALSE(host_.CopyIsWhole());
+    }
+  }
+}
+
 }  // namespace

@@ -16,19 +16,19 @@ namespace {
 using dfcheck::Language;
 using dfcheck::Text;
 
-std::set<std::string> PlaceholdersOf(std::string_view text) {
-  std::set<std::string> found;
-  const std::string copy(text);
-  const std::regex placeholder(R"(\{[0-9]\})");
-  for (std::sregex_iterator it(copy.begin(), copy.end(), placeholder), end; it != end; ++it)
-    found.insert(it->str());
+std::set<std::string_view> HolesOf(std::string_view text) {
+  std::set<std::string_view> found;
+  for (std::size_t at = 0; at < text.size();)
+    if (const std::string_view hole = dfcheck::NextHole(text, at); !hole.empty())
+      found.insert(hole);
   return found;
 }
 
-// The words of the text in Latin letters, but option names, which are typed
-// as they stand, and the 0x of a hex number.
+// The words of the text in Latin letters, but its holes, option names,
+// which are typed as they stand, and the 0x of a hex number.
 std::set<std::string> LatinWordsOf(std::string_view text) {
-  std::string copy = std::regex_replace(std::string(text), std::regex("--[a-z0-9-]+|0x"), " ");
+  std::string copy =
+      std::regex_replace(std::string(text), std::regex(R"(\{[A-Za-z]+\}|--[a-z0-9-]+|0x)"), " ");
   std::set<std::string> found;
   const std::regex word("[A-Za-z]+");
   for (std::sregex_iterator it(copy.begin(), copy.end(), word), end; it != end; ++it)
@@ -44,7 +44,7 @@ TEST(Texts, EachTextInBothLanguagesHoldsTheSameValues) {
     const std::string_view chinese = dfcheck::TextOf(Language::TraditionalChinese, text);
     EXPECT_FALSE(english.empty());
     EXPECT_FALSE(chinese.empty());
-    EXPECT_EQ(PlaceholdersOf(english), PlaceholdersOf(chinese)) << english << "\n" << chinese;
+    EXPECT_EQ(HolesOf(english), HolesOf(chinese)) << english << "\n" << chinese;
   }
 }
 
@@ -72,13 +72,28 @@ TEST(Texts, NoChineseTextHoldsAnEnglishWordButTheNamesTypedAsTheyStand) {
         << calendar;
 }
 
-TEST(Texts, PutsTheValuesInTheirPlaces) {
-  EXPECT_EQ(dfcheck::Say(Language::English, Text::Kept, {"sShortDate", "a", "b", "c"}),
+TEST(Texts, PutsEachValueInItsHoleByName) {
+  using dfcheck::Hole;
+  // Given in another order than the text's, and in each language's own order.
+  EXPECT_EQ(dfcheck::Say<Text::Kept>(Language::English, Hole<"before">{"c"}, Hole<"fixSet">{"b"},
+                                     Hole<"now">{"a"}, Hole<"setting">{"sShortDate"}),
             "Kept sShortDate a: changed since the fix (the fix set b; before it c)");
-  EXPECT_EQ(dfcheck::Say(Language::TraditionalChinese, Text::Kept, {"sShortDate", "a", "b", "c"}),
+  EXPECT_EQ(dfcheck::Say<Text::Kept>(Language::TraditionalChinese, Hole<"setting">{"sShortDate"},
+                                     Hole<"now">{"a"}, Hole<"fixSet">{"b"}, Hole<"before">{"c"}),
             "保留 sShortDate a：修正後已經改過（修正設定的是 b，修正前是 c）");
-  EXPECT_EQ(dfcheck::Say(Language::English, Text::ReasonLine, {"{1}"}), "Reason: {1}");
+  // A value is not read again for holes.
+  EXPECT_EQ(dfcheck::Say<Text::ReasonLine>(Language::English, Hole<"reason">{"{reason}"}),
+            "Reason: {reason}");
 }
+
+// A call that passes a hole the text does not have, leaves one out, or
+// gives one twice does not compile.
+static_assert(dfcheck::Fills<Text::Kept, "setting", "now", "fixSet", "before">);
+static_assert(!dfcheck::Fills<Text::Kept, "setting", "now", "fixSet">);
+static_assert(!dfcheck::Fills<Text::Kept, "setting", "now", "fixSet", "before", "was">);
+static_assert(!dfcheck::Fills<Text::Kept, "setting", "now", "fixSet", "fixSet">);
+static_assert(dfcheck::Fills<Text::Usage>);
+static_assert(!dfcheck::Fills<Text::Usage, "why">);
 
 TEST(Texts, NamesTheCalendars) {
   const struct {

@@ -2,6 +2,7 @@
 # own (scripts/x-server.sh), started and always stopped again with every Wine
 # process of the prefixes they used, so that a failed run leaves no process
 # behind. The caller sets `here` to its own folder.
+# shellcheck shell=sh disable=SC2154 # the calling harness sets here
 
 . "$here/../../scripts/x-server.sh"
 harness_prefixes=""

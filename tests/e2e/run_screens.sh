@@ -90,6 +90,7 @@ fi
 # primary monitor is the first screen, at 0,0.
 for layout in "MonitorsSideBySide -origin 0,0 -screen 1024x768+0+0 -origin 1024,0 -screen 1024x768+1024+0" \
               "SecondMonitorOnTheLeft -origin 1024,0 -screen 1024x768+0+0 -origin 0,0 -screen 1024x768+1024+0"; do
+  # shellcheck disable=SC2086 # the layout's words, split
   set -- $layout
   suite=$1
   shift

@@ -3,8 +3,8 @@
 # under BUILD_ROOT: the files in each zip and their checksums, the programs'
 # imports (no network library), machine, oldest Windows and version
 # resource, the texts' encoding, the notices of every runtime library the
-# link maps name (notices_checks.sh), the scripts as README.md quotes them,
-# both programs running from the unpacked folder in a fresh Wine prefix, the
+# link maps name (notices_checks.sh), each program's SBOM (sbom_checks.sh),
+# the scripts as docs/deploying.md quotes them, both programs running from the unpacked folder in a fresh Wine prefix, the
 # installers (msi_checks.sh, then fleet_checks.sh: one processor's package
 # per machine, a remembered folder), the checksums beside the downloads, a
 # second build giving the same bytes, a signed build (signing_checks.sh) and
@@ -20,7 +20,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_root/windows/CMak
 version_info=$build_root/windows/tests/release/version_info.exe
 programs="DateFormatCheck.exe dfcheck.exe"
 . "$source_dir/tests/release/notices_checks.sh"
+. "$source_dir/tests/release/sbom_checks.sh"
 scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 logon.cmd"
+# shellcheck disable=SC2086 # one script a word
 shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt $(printf 'scripts/%s ' $scripts)"
 contents="${shipped}SHA256SUMS.txt"
 # Windows' own DLLs: a program that needs any other does not start on a bare
@@ -127,13 +129,13 @@ licence_is_mit() {  # licence_is_mit LICENSE.txt
   grep -qxF "$(printf 'Copyright (c) 2026 雲杉工坊\r')" "$1"
 }
 
-# README.md quotes each shipped script whole, in a fenced block of its own.
-quoted_in_readme() {  # quoted_in_readme FILE
+# docs/deploying.md quotes each shipped script whole, in a fenced block of its own.
+quoted_in_docs() {  # quoted_in_docs FILE
   awk -v want="$1" 'BEGIN { while ((getline line < want) > 0) text = text line "\n" }
     /^```/ { if (inside && block == text) found = 1; inside = !inside; block = ""; next }
     inside { block = block $0 "\n" }
-    END { exit !found }' "$source_dir/README.md" ||
-    { echo "README.md does not quote $1"; return 1; }
+    END { exit !found }' "$source_dir/docs/deploying.md" ||
+    { echo "docs/deploying.md does not quote $1"; return 1; }
 }
 
 # with_commas 165376: 165,376, as docs/performance.md writes a size.
@@ -169,6 +171,7 @@ EOF_ROWS
 
 script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF and no byte-order mark
   crlf_lines "$1" || return 1
+  # shellcheck disable=SC2094 # cmp only reads
   tr -d '\r' <"$1" | cmp - "$source_dir/deploy/scripts/$(basename "$1")"
 }
 
@@ -200,13 +203,13 @@ readmes_name_the_codes() {  # readmes_name_the_codes README.txt, against the pac
   for processor in x64 x86; do
     msi=$dist/DateFormatCheck-$version-$processor.msi
     product=$(msi_property "$msi" ProductCode) upgrade=$(msi_property "$msi" UpgradeCode)
-    grep -qxF "| $processor | \`$product\` | \`$upgrade\` |" "$source_dir/README.md" ||
-      { echo "README.md's table does not give $processor $product $upgrade"; return 1; }
+    grep -qxF "| $processor | \`$product\` | \`$upgrade\` |" "$source_dir/docs/deploying.md" ||
+      { echo "docs/deploying.md's table does not give $processor $product $upgrade"; return 1; }
     for line in "  $processor 套件  $product" "  $processor package  $product"; do
       grep -qxF "$(printf '%s\r' "$line")" "$1" || { echo "README.txt lacks: $line"; return 1; }
     done
   done
-  grep -qF "product code ($version)" "$source_dir/README.md" || { echo "README.md: not $version's"; return 1; }
+  grep -qF "product code ($version)" "$source_dir/docs/deploying.md" || { echo "docs/deploying.md: not $version's"; return 1; }
 }
 
 options_of() { grep -o -- '--[a-z][a-z0-9-]*' | sort -u | tr '\n' ' '; }
@@ -218,6 +221,7 @@ readme_names_dfchecks_options() {  # readme_names_dfchecks_options FOLDER, under
   [ "$readme" = "$help" ] || { echo "README.txt: $readme"; echo "dfcheck --help: $help"; return 1; }
 }
 
+check "the CycloneDX schemas, installed from the npm registry as pinned" install_sbom_schemas
 for arch in win64 win32; do
   zip=$dist/DateFormatCheck-$version-$arch.zip
   case $arch in
@@ -231,7 +235,7 @@ for arch in win64 win32; do
   # Unpacked into a folder of its own, next to a fresh prefix with nothing of ours.
   folder=$work/$arch/DateFormatCheck
   prefix=$work/$arch/prefix
-  rm -rf "$work/$arch"
+  rm -rf "${work:?}/$arch"
   mkdir -p "$folder"
   unzip -q "$zip" -d "$folder"
   check "$arch: SHA256SUMS.txt (CR LF) matches every file" checksums_match "$folder" "$shipped"
@@ -267,18 +271,22 @@ for arch in win64 win32; do
   for program in $programs; do
     check "$arch: $program carries version $version" carries_version "$folder/$program"
   done
+  check_sboms_of "$dist" "$arch" "$folder"
   timeout 20 wineserver -k 2>/dev/null || true
   unset WINEPREFIX
 done
 
 for script in $scripts; do
-  check "README.md quotes deploy/scripts/$script as it is" \
-    quoted_in_readme "$source_dir/deploy/scripts/$script"
+  check "docs/deploying.md quotes deploy/scripts/$script as it is" \
+    quoted_in_docs "$source_dir/deploy/scripts/$script"
 done
 check "a file naming a network library fails the network check" network_check_refuses
 check "a link map naming a runtime library with no notice fails the notices check" \
   notices_check_refuses_unknown "$(link_map win64 dfcheck.exe)" \
   "$work/win64/DateFormatCheck/THIRD-PARTY-NOTICES.txt"
+check "an SBOM without a linked part's entry, or against the schema, fails the SBOM check" \
+  sbom_check_refuses "$(sbom_of "$dist" win64 dfcheck.exe)" "$work/win64/DateFormatCheck/dfcheck.exe" \
+  "$(link_map win64 dfcheck.exe)"
 
 check "docs/performance.md quotes the programs' sizes as built" sizes_quoted_as_built
 
@@ -287,14 +295,15 @@ check "docs/performance.md quotes the programs' sizes as built" sizes_quoted_as_
 . "$source_dir/tests/release/earlier_release.sh"
 check_installers
 
-check "README.md and README.txt name each package's product code and upgrade code" \
+check "docs/deploying.md and README.txt name each package's product code and upgrade code" \
   readmes_name_the_codes "$work/win64/DateFormatCheck/README.txt"
 
 released=""
-for name in win64.zip x64.msi win32.zip x86.msi; do
+for name in win64.zip x64.msi win64-DateFormatCheck.exe.cdx.json win64-dfcheck.exe.cdx.json \
+            win32.zip x86.msi win32-DateFormatCheck.exe.cdx.json win32-dfcheck.exe.cdx.json; do
   released="${released}DateFormatCheck-$version-$name "
 done
-check "SHA256SUMS.txt beside the downloads (CR LF) matches the zips and the MSIs" \
+check "SHA256SUMS.txt beside the downloads (CR LF) matches the zips, the MSIs and the SBOMs" \
   checksums_match "$dist" "$released"
 
 # The same commit built again in other build trees.

@@ -11,6 +11,8 @@
 #   folder; a folder given again on the command line wins.
 # - Two packages that install different files never share a package code:
 #   Windows Installer would take the second for the first and change nothing.
+# shellcheck shell=sh
+# shellcheck disable=SC2154 # the variables that check_package.sh sets before it calls these
 
 x64_folder='C:\Program Files\DateFormatCheck'
 custom_folder='C:\Tools\DFC'
@@ -122,6 +124,7 @@ check_fleet() {
   check "fleet: $later with INSTALLDIR=$moved_folder on its command line upgrades into it" \
     upgrades_in_place "$later_msi" "$later" "$(unix_folder "$moved_folder")" \
     "INSTALLDIR=$moved_folder"
+  # shellcheck disable=SC2016 # the inner shell expands $1
   check "fleet: $moved_folder is remembered now, and nothing is left in $custom_folder" \
     sh -c '[ ! -e "$1" ] || { find "$1"; exit 1; }' - "$(unix_folder "$custom_folder")"
   check "fleet: the entry names $moved_folder" \

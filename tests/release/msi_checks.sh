@@ -10,8 +10,11 @@
 # refused, and a silent removal that leaves nothing behind; a user's data
 # compared before and after each. Then fleet_checks.sh's checks, in the same
 # prefix.
+# shellcheck shell=sh
+# shellcheck disable=SC2154 # the variables that check_package.sh sets before it calls these
 
 msi_files=$shipped
+# shellcheck disable=SC2086 # one file a word
 msi_files_sorted=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 remembered_key='HKLM\Software\DateFormatCheck'
@@ -44,7 +47,7 @@ tables_say() {  # tables_say MSI UPGRADE_CODE
     'FixShortcut\tProgramMenuFolder\tDFCFIX|修正日期格式\tShortcuts\t[#dfcheck.exe]\t--fix --pause' \
     'UndoShortcut\tProgramMenuFolder\tDFCUNDO|還原日期格式\tShortcuts\t[#dfcheck.exe]\t--undo --pause'; do
     msiinfo export "$1" Shortcut | tr -d '\r' |
-      grep -qxF "$(printf "$shortcut"'\t\t\t\t\t\tINSTALLDIR\t\t\t\t')" ||
+      grep -qxF "$(printf '%b\t\t\t\t\t\tINSTALLDIR\t\t\t\t' "$shortcut")" ||
       { msiinfo export "$1" Shortcut; return 1; }
   done
 }

@@ -5,6 +5,8 @@
 # needs its licence in THIRD-PARTY-NOTICES.txt. The link maps that the build
 # writes beside the programs (-Wl,-Map) name every library and object linked,
 # so a new runtime dependency cannot ship without its notice.
+# shellcheck shell=sh
+# shellcheck disable=SC2154 # the variables that check_package.sh sets before it calls these
 
 link_map() {  # link_map win64|win32 PROGRAM: the program's map in its build tree
   case $1 in

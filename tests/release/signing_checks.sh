@@ -5,6 +5,8 @@
 # ./package signs with a throwaway self-signed code-signing certificate made
 # here, in a folder under the check's own that only this user can read; the
 # signed packages ($signed) stay there for check_package_codes.
+# shellcheck shell=sh
+# shellcheck disable=SC2154 # the variables that check_package.sh sets before it calls these
 
 signature_verifies() {  # signature_verifies FILE CERTIFICATE
   osslsigncode verify -CAfile "$2" -in "$1" >"$signing/verify-output" 2>&1 ||
@@ -59,6 +61,7 @@ check_signed_build() {
         signature_verifies "$folder/$program" "$signing/cert.pem"
     done
     check "signed $arch: both signed programs run" signed_programs_run "$folder"
+    check_sboms_of "$signed" "$arch" "$folder" "signed "
   done
   for processor in x64 x86; do
     check "signed: DateFormatCheck-$version-$processor.msi's signature verifies" \

@@ -94,13 +94,12 @@ TEST(RealLocale, LoadsTheRecordsOfTheUsersLocale) {
   ASSERT_NE(expected, nullptr) << "no records for locale " << user;
   SCOPED_TRACE(expected->name);
 
-  const std::pair<const char*, void (*)(platform::Platform&)> kLoads[] = {
-      {"load", LoadRegionalSettings}, {"reload", ReloadRegionalSettings}};
   platform::Platform& system = platform::System();
-  for (const auto& [name, load] : kLoads) {
-    SCOPED_TRACE(name);
-    load(system);
-    const TRegionalRecords& records = LoadedRecords();
+  TLoadedRecords loaded = LoadRegionalSettings(system);
+  for (const bool reload : {false, true}) {
+    SCOPED_TRACE(reload ? "reload" : "load");
+    if (reload) ReloadRegionalSettings(system, loaded);
+    const TRegionalRecords& records = loaded.Records();
     EXPECT_EQ(records.PlatformId, 2u);
     EXPECT_EQ(records.SystemLocale.LocaleId, expected->locale);
     EXPECT_EQ(records.SystemLocale.PrimaryLanguage, expected->language);
@@ -120,7 +119,7 @@ TEST(RealLocale, LoadsTheRecordsOfTheUsersLocale) {
       EXPECT_EQ(records.RegionalSettings.EraTable[i].Name, expected->eras[i].Name);
       EXPECT_EQ(records.RegionalSettings.EraTable[i].YearOffset, expected->eras[i].YearOffset);
     }
-    EXPECT_EQ(CheckDateFormat(system).kind, expected->outcome);
+    EXPECT_EQ(CheckDateFormat(system, records).kind, expected->outcome);
   }
 }
 

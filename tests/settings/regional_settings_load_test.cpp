@@ -259,20 +259,23 @@ TEST_F(Load, GivesTheCheckTheOutcomeTheUserFormatCallsFor) {
   }
 }
 
-// The window program's loads write its one instance, which its check reads;
-// the instance is the load's value through the platform it is handed.
+// The window program's records are the load's value through the platform
+// it is handed, and its reload's after that; the check reads them as they
+// stand. Made fresh here: nothing that another test loaded counts.
 TEST_F(Load, TheProgramsLoadsFillTheRecordsItsCheckReads) {
   FillEnglish(locale_);
   locale_.userDefaultLocale = 0x0404;
-  LoadRegionalSettings(locale_);
-  EXPECT_TRUE(LoadedRecords() == RecordsLoadedFrom(locale_, LoadedRecords()));
-  EXPECT_EQ(CheckDateFormat(locale_).kind, DialogKind::Error);
+  TLoadedRecords loaded = LoadRegionalSettings(locale_);
+  EXPECT_TRUE(loaded.Records() == RecordsLoadedFrom(locale_));
+  EXPECT_EQ(CheckDateFormat(locale_, loaded.Records()).kind, DialogKind::Error);
 
   FillTaiwan(locale_);
   locale_.threadLocale = 0x0409;
-  ReloadRegionalSettings(locale_);
-  EXPECT_EQ(LoadedRecords().SystemLocale.LocaleId, 0x0404u);
-  EXPECT_EQ(CheckDateFormat(locale_).kind, DialogKind::Information);
+  const TRegionalRecords expected = RecordsReloadedFrom(locale_, loaded.Records());
+  ReloadRegionalSettings(locale_, loaded);
+  EXPECT_TRUE(loaded.Records() == expected);
+  EXPECT_EQ(loaded.Records().SystemLocale.LocaleId, 0x0404u);
+  EXPECT_EQ(CheckDateFormat(locale_, loaded.Records()).kind, DialogKind::Information);
 }
 
 }  // namespace

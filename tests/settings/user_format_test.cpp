@@ -64,8 +64,9 @@ TEST(UserFormat, NextReloadTakesTheChangedFormat) {
        DialogKind::Information},
   };
   platform::Platform& system = platform::System();
-  LoadRegionalSettings(system);
-  ASSERT_EQ(LoadedRecords().RegionalSettings.DatePattern, "yyyy/M/d")
+  TLoadedRecords loaded = LoadRegionalSettings(system);
+  const TRegionalRecords& records = loaded.Records();
+  ASSERT_EQ(records.RegionalSettings.DatePattern, "yyyy/M/d")
       << "the prefix holds a changed format";
 
   for (const auto& c : kCases) {
@@ -73,13 +74,13 @@ TEST(UserFormat, NextReloadTakesTheChangedFormat) {
     {
       const UserFormat format(c.item, c.value);
       EXPECT_EQ(format.Taken(), c.taken);
-      ReloadRegionalSettings(system);
-      EXPECT_EQ(LoadedRecords().RegionalSettings.DatePattern, c.datePattern);
-      EXPECT_EQ(LoadedRecords().RegionalSettings.DateSep, c.dateSep);
-      EXPECT_EQ(CheckDateFormat(system).kind, c.outcome);
+      ReloadRegionalSettings(system, loaded);
+      EXPECT_EQ(records.RegionalSettings.DatePattern, c.datePattern);
+      EXPECT_EQ(records.RegionalSettings.DateSep, c.dateSep);
+      EXPECT_EQ(CheckDateFormat(system, records).kind, c.outcome);
     }
-    ReloadRegionalSettings(system);
-    EXPECT_EQ(LoadedRecords().RegionalSettings.DatePattern, "yyyy/M/d") << "not restored";
+    ReloadRegionalSettings(system, loaded);
+    EXPECT_EQ(records.RegionalSettings.DatePattern, "yyyy/M/d") << "not restored";
   }
 }
 

@@ -45,7 +45,7 @@ expect_unchanged_since french.reg "--fix, then --undo under fr-FR"
 
 # The short date absent before the fix: the undo removes it again, and its
 # answer is what a program started afterwards gets.
-export LC_ALL=$german
+export LC_ALL="$german"
 wine reg delete 'HKCU\Control Panel\International' /v sShortDate /f >/dev/null
 export_international before.reg
 expect_run 0 "" --fix

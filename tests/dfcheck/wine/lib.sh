@@ -1,5 +1,6 @@
 # Shared steps of the dfcheck scripts under Wine. The caller's environment
 # names the prefix and the locale; every Wine command runs under both.
+# shellcheck shell=sh disable=SC2154 # the calling test sets dfcheck and work
 
 fail() {
   echo "FAIL: $*" >&2

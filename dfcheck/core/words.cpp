@@ -1,0 +1,31 @@
+#include "dfcheck/core/words.h"
+
+#include "dfcheck/core/quoted.h"
+
+namespace dfcheck {
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += between;
+    text += part;
+  }
+  return text;
+}
+
+std::string Words::Quote(std::string_view value) const { return Quoted(value, limit); }
+
+std::string Words::Shown(const std::optional<std::string>& value) const {
+  return value ? Quoted(*value) : Say<Text::NotStored>();
+}
+
+std::string Words::Calendar(std::int32_t calendarType) const {
+  return Say<Text::CalendarNumbered>(Hole<"number">{std::to_string(calendarType)},
+                                     Hole<"name">{CalendarName(language, calendarType)});
+}
+
+std::string Words::Joined(const std::vector<std::string>& parts, Text between) const {
+  return dfcheck::Joined(parts, TextOf(language, between));
+}
+
+}  // namespace dfcheck

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Fails, naming the lines, when shellcheck finds a fault in a shell script
+# of the repository: every *.sh file and every file whose first line starts
+# a shell. Sourced files are followed (.shellcheckrc at the root). Writes
+# nothing.
+set -eu
+cd "$(dirname "$0")/.."
+shell_scripts() {
+  git ls-files | while IFS= read -r file; do
+    case $file in
+      *.sh) echo "$file" ;;
+      *) [ -f "$file" ] && head -n 1 "$file" | grep -q '^#!.*[/ ]\(ba\|da\)\{0,1\}sh$' && echo "$file" ;;
+    esac
+  done
+}
+shell_scripts | tr '\n' '\0' | xargs -0 shellcheck
+echo "shell: every shell script as shellcheck wants it"
