@@ -67,6 +67,10 @@ remembers() {  # remembers FOLDER [32|64]: HKLM\Software\DateFormatCheck names F
   grep -qxF "$expected" "$work/msi/remembered" || { cat "$work/msi/remembered"; return 1; }
 }
 
+left_nothing_in() {  # left_nothing_in FOLDER: a Windows path that is not there
+  [ ! -e "$(unix_folder "$1")" ] || { find "$(unix_folder "$1")"; return 1; }
+}
+
 installs_in_turn() {  # installs_in_turn MSI...: each installed silently, in turn
   for package in "$@"; do
     installs_silently "$package" || return 1
@@ -124,9 +128,8 @@ check_fleet() {
   check "fleet: $later with INSTALLDIR=$moved_folder on its command line upgrades into it" \
     upgrades_in_place "$later_msi" "$later" "$(unix_folder "$moved_folder")" \
     "INSTALLDIR=$moved_folder"
-  # shellcheck disable=SC2016 # the inner shell expands $1
   check "fleet: $moved_folder is remembered now, and nothing is left in $custom_folder" \
-    sh -c '[ ! -e "$1" ] || { find "$1"; exit 1; }' - "$(unix_folder "$custom_folder")"
+    left_nothing_in "$custom_folder"
   check "fleet: the entry names $moved_folder" \
     installed_in "$moved_folder" "$later_code" "$later" "$(version_files "$later")" \
     "$help_url" "$about_url"
@@ -159,7 +162,7 @@ check_upgrade_from_first() {
   check "$processor: $version over 1.0.0 with INSTALLDIR=$moved_folder installs there" \
     installs_silently "$new_msi" "INSTALLDIR=$moved_folder"
   check "$processor: $moved_folder holds $version's files, and nothing is left in $custom_folder" \
-    sh -c '[ ! -e "$1" ] || { find "$1"; exit 1; }' - "$(unix_folder "$custom_folder")"
+    left_nothing_in "$custom_folder"
   check "$processor: the entry and the shortcuts name $moved_folder" \
     installed_in "$moved_folder" "$new_code" "$version" "$2"
   check "$processor: the shortcuts start the programs in $moved_folder" shortcut_starts "$moved_folder"
