@@ -26,10 +26,13 @@ struct CopyUpdate {
   std::optional<std::string> was, now;
 };
 
-// A unit that the undo leaves, since the user changed it after the fix.
-struct KeptUnit {
-  UserItem item;  // the unit's head: sShortDate or iCalendarType
+// A value that the undo leaves as it is, since the user chose it after the
+// fix: changed since, or the separator or the order of the short date that
+// the user changed, which the fix had set alike.
+struct KeptValue {
+  UserItem item;
   std::optional<std::string> now, fixSet, before;
+  std::optional<std::string> withShortDate;  // the user's short date that it goes with
 };
 
 enum class ActionResult {
@@ -44,6 +47,9 @@ enum class CopyChange {
   Saved,     // a new copy of the values before the fix
   Updated,   // the user's later choices replace some values: updates
   Replaced,  // saved under another locale: copyLocaleThen, and replaced whole
+  // Recording neither the locale nor what its fix set, under copyPlace: the
+  // format now fails the check, so it was chosen since; replaced whole.
+  ReplacedOutdated,
 };
 
 struct ActionRecord {
@@ -53,8 +59,9 @@ struct ActionRecord {
   CopyChange copy = CopyChange::None;
   std::vector<CopyUpdate> updates;
   std::string copyLocaleThen, copyLocaleNow;
-  std::optional<SavedCopy> found;  // the undo's copy as it found it
-  std::vector<KeptUnit> kept;
+  SavedPlace copyPlace = SavedPlace::Copy;  // of the copy that was replaced or removed
+  std::optional<SavedCopy> found;           // the undo's copy as it found it
+  std::vector<KeptValue> kept;
   std::optional<bool> announced;  // every program answered the broadcast in time
   bool copyRemoved = false;
   // The check in a new process could not run: the check shown is this

@@ -12,6 +12,8 @@ namespace {
 
 // An argument as an error names it: enough to know it, however long.
 constexpr std::size_t kShownArgumentLength = 100;
+// Foreign names that a refusal lists; the rest are counted.
+constexpr std::size_t kShownForeignNames = 10;
 
 std::string Name(UserItem item) { return std::string(ValueName(item)); }
 std::string CopyText(SavedPlace place) { return UserKeyText(CopyKey(place)); }
@@ -38,7 +40,8 @@ std::string FoundText(const Words& words, const SavedCopy& copy) {
   else
     head = words.Say<Text::FoundCopy>(Hole<"key">{CopyText(SavedPlace::Copy)},
                                       Hole<"locale">{Quoted(TextOfData(*copy.localeName))});
-  if (copy.localeName && !copy.after) head = words.Say<Text::FoundPendingCopy>(Hole<"found">{head});
+  if (copy.localeName && (!copy.after || copy.planned))
+    head = words.Say<Text::FoundPendingCopy>(Hole<"found">{head});
   std::vector<std::string> values;
   for (const UserItem item : kAllItems) {
     const auto before = ShownValue(copy.before.at(item));
@@ -67,6 +70,10 @@ void FixLines(const Words& words, const ActionRecord& record, std::vector<std::s
                                                     Hole<"then">{Quoted(record.copyLocaleThen)},
                                                     Hole<"now">{Quoted(record.copyLocaleNow)}));
       break;
+    case CopyChange::ReplacedOutdated:
+      lines.push_back(
+          words.Say<Text::ReplacedOutdatedCopy>(Hole<"key">{CopyText(record.copyPlace)}));
+      break;
   }
   for (const Change& change : record.changes)
     lines.push_back(words.Say<Text::Set>(Hole<"change">{ChangeText(words, change)}));
@@ -84,10 +91,17 @@ void UndoLines(const Words& words, const ActionRecord& record, std::vector<std::
   }
   if (record.found) lines.push_back(FoundText(words, *record.found));
   for (const Change& change : record.changes) lines.push_back(Restored(words, change));
-  for (const KeptUnit& kept : record.kept)
-    lines.push_back(words.Say<Text::Kept>(
-        Hole<"setting">{Name(kept.item)}, Hole<"now">{words.Shown(kept.now)},
-        Hole<"fixSet">{words.Shown(kept.fixSet)}, Hole<"before">{words.Shown(kept.before)}));
+  for (const KeptValue& kept : record.kept) {
+    const Hole<"setting"> setting{Name(kept.item)};
+    const Hole<"now"> now{words.Shown(kept.now)};
+    const Hole<"before"> before{words.Shown(kept.before)};
+    if (kept.withShortDate)
+      lines.push_back(words.Say<Text::KeptWithShortDate>(
+          setting, now, Hole<"shortDate">{words.Shown(kept.withShortDate)}, before));
+    else
+      lines.push_back(
+          words.Say<Text::Kept>(setting, now, Hole<"fixSet">{words.Shown(kept.fixSet)}, before));
+  }
 }
 
 std::string PutBackText(const Words& words, const Refusal& refusal) {
@@ -115,6 +129,7 @@ std::string FaultText(const Words& words, const CopyFault& fault) {
     case CopyFault::Kind::NotText: break;
     case CopyFault::Kind::MarkMalformed: return words.Say<Text::MarkMalformed>(name);
     case CopyFault::Kind::MarkMismatch: return words.Say<Text::MarkMismatch>(name);
+    case CopyFault::Kind::NameMalformed: return words.Say<Text::NameMalformed>(name);
     case CopyFault::Kind::LegacyMarkNotOne: return words.Say<Text::LegacyMarkNotOne>(name);
     case CopyFault::Kind::LegacyAbsentUnknown: return words.Say<Text::LegacyAbsentUnknown>(name);
     case CopyFault::Kind::LegacySavedAndAbsent: return words.Say<Text::LegacySavedAndAbsent>(name);
@@ -123,9 +138,16 @@ std::string FaultText(const Words& words, const CopyFault& fault) {
   return words.Say<Text::ValueNotText>(name);
 }
 
+// The first names, then how many more, and the subkeys.
 std::string ForeignText(const Words& words, const Refusal& refusal) {
   std::vector<std::string> names;
-  for (const std::string& name : refusal.foreign) names.push_back(Quoted(name));
+  for (const std::string& name : refusal.foreign) {
+    if (names.size() == kShownForeignNames) break;
+    names.push_back(Quoted(name));
+  }
+  if (refusal.foreign.size() > names.size())
+    names.push_back(words.Say<Text::MoreNames>(
+        Hole<"count">{std::to_string(refusal.foreign.size() - names.size())}));
   if (refusal.foreignSubkeys) names.push_back(words.Say<Text::Subkeys>());
   return words.Joined(names, Text::ListJoiner);
 }
@@ -156,6 +178,7 @@ std::string RefusalText(const Words& words, const Refusal& refusal) {
     case RefusalKind::LocaleChanged:
       return words.Say<Text::LocaleChanged>(copy, Hole<"then">{Quoted(refusal.then)},
                                             Hole<"now">{Quoted(refusal.now)});
+    case RefusalKind::CopyOutdated: return words.Say<Text::CopyOutdated>(copy);
     case RefusalKind::SaveFailed: return words.Say<Text::SaveFailed>(copy, failure);
     case RefusalKind::CopyNotUpdated: return words.Say<Text::CopyNotUpdated>(copy, failure);
     case RefusalKind::WriteFailed:
@@ -204,6 +227,7 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
   std::vector<std::string> lines;
   if (record.kind == Action::Check) return lines;
   if (record.result == ActionResult::NothingToChange) {
+    FixLines(words, record, lines);  // the user's choices recorded in the copy, if any
     lines.push_back(words.Say<Text::NothingToChange>());
     return lines;
   }
@@ -216,7 +240,7 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
     lines.push_back(*record.announced ? words.Say<Text::Announced>()
                                       : words.Say<Text::AnnouncedLate>());
   if (record.copyRemoved)
-    lines.push_back(words.Say<Text::CopyRemoved>(Hole<"key">{CopyText(SavedPlace::Copy)}));
+    lines.push_back(words.Say<Text::CopyRemoved>(Hole<"key">{CopyText(record.copyPlace)}));
   if (record.unconfirmed)
     lines.push_back(
         words.Say<Text::Unconfirmed>(Hole<"failure">{FailureText(*record.unconfirmed, language)}));
@@ -254,9 +278,13 @@ std::string JsonReport(const ActionRecord& record, std::string_view diagnosisMem
     SettingsArray(json, "changes", changes);
     if (record.kind == Action::Undo) {
       std::vector<SettingValues> kept;
-      for (const KeptUnit& unit : record.kept)
+      for (const KeptValue& value : record.kept)
         kept.push_back(
-            {unit.item, {{"now", unit.now}, {"fixSet", unit.fixSet}, {"before", unit.before}}});
+            {value.item,
+             {{"now", value.now},
+              {"fixSet", value.fixSet},
+              {"before", value.before},
+              {"reason", value.withShortDate ? "goesWithShortDate" : "changedSinceFix"}}});
       SettingsArray(json, "kept", kept);
     }
     json.BoolMember("applied", record.applied);

@@ -5,59 +5,70 @@
 
 #include "dfcheck/core/copy_store.h"
 #include "dfcheck/core/stored_values.h"
+#include "dfcheck/core/value_owners.h"
 
 namespace dfcheck {
 namespace {
 
-// The system derives these from a short date that reads year, month, day
-// joined by the checked text's separator.
-const std::string kDerivedDateSep(1, kCheckedTextSep);
-constexpr char kDerivedDateOrder[] = "2";  // year, month, day
+// A copy that records neither the locale nor what its fix set, as 1.0.0's:
+// a format that fails the check over it was chosen after its fix, which
+// always left one that passes.
+bool Outdated(const SavedCopy& copy, bool formatPasses) {
+  return !copy.localeName && !copy.after && !formatPasses;
+}
 
-// The copy that this fix keeps: the one there, where the user's values
-// since the last fix replace those that they chose again; else the stored
-// values now.
-SavedCopy CopyToKeep(const Found& found, ActionRecord& record) {
-  const SavedCopy fresh{found.localeName, found.stored, std::nullopt, {}};
-  if (found.copy.state != CopyReading::State::Whole) {
-    if (found.legacy.state != CopyReading::State::Whole) {
-      record.copy = CopyChange::Saved;
-      return fresh;
-    }
-    return {found.localeName, found.legacy.copy.before, std::nullopt, {}};
+// The copy that this fix keeps: the one there, where each value that the
+// user chose since the last fix replaces the one before it; else the
+// stored values now.
+SavedCopy CopyToKeep(const Found& found, bool formatPasses, ActionRecord& record) {
+  const SavedCopy fresh{found.localeName, found.stored, std::nullopt, false, {}};
+  const bool whole = found.copy.state == CopyReading::State::Whole;
+  if (!whole && found.legacy.state != CopyReading::State::Whole) {
+    record.copy = CopyChange::Saved;
+    return fresh;
   }
-  SavedCopy copy = found.copy.copy;
-  if (copy.localeName != found.localeName) {
+  const SavedCopy& there = whole ? found.copy.copy : found.legacy.copy;
+  if (Outdated(there, formatPasses)) {
+    record.copy = CopyChange::ReplacedOutdated;
+    record.copyPlace = whole ? SavedPlace::Copy : SavedPlace::LegacyCopy;
+    return fresh;
+  }
+  if (!whole) return {found.localeName, there.before, std::nullopt, false, {}};
+  SavedCopy copy = there;
+  if (copy.localeName && copy.localeName != found.localeName) {
     record.copy = CopyChange::Replaced;
     record.copyLocaleThen = ShownValue(copy.localeName).value_or("");
     record.copyLocaleNow = ShownValue(found.localeName).value_or("");
     return fresh;
   }
-  if (copy.after) {
-    const auto update = [&](UserItem item) {
-      if (copy.before[item] == found.stored.at(item)) return;
-      record.updates.push_back(
-          {item, ShownValue(copy.before[item]), ShownValue(found.stored.at(item))});
-      copy.before[item] = found.stored.at(item);
-    };
-    // A unit that an undo had begun to put back holds no choice of the user's.
-    for (const Unit unit : kAllUnits)
-      if (!UnitHolds(unit, found.stored, *copy.after) &&
-          std::find(copy.restoring.begin(), copy.restoring.end(), unit) == copy.restoring.end())
-        for (const UserItem item : ItemsOf(unit)) update(item);
-    if (!record.updates.empty()) record.copy = CopyChange::Updated;
+  const Owners owners = OwnersOf(copy, found.stored);
+  for (const UserItem item : kAllItems) {
+    const StoredValue& now = found.stored.at(item);
+    if (owners.at(item) == Owner::Dfcheck || copy.before[item] == now) continue;
+    record.updates.push_back({item, ShownValue(copy.before[item]), ShownValue(now)});
+    copy.before[item] = now;
   }
+  if (!record.updates.empty()) record.copy = CopyChange::Updated;
   copy.after.reset();
+  copy.planned = false;
   copy.restoring.clear();
   return copy;
 }
 
-// The values that the plan leaves, the separator and the order that the
-// system derives from a new short date included.
-StoredValues PlannedValues(const std::vector<Change>& plan) {
-  StoredValues values;
+// The stored values as the plan leaves them, the separator and the order
+// that the system derives from a new short date included.
+StoredValues Planned(StoredValues values, const std::vector<Change>& plan) {
   for (const Change& change : plan) values[change.item] = DataOfText(*change.to);
   return values;
+}
+
+// Writes the copy as a generation of its own, and then removes the names
+// of those before it: until its mark is written, the earlier is in force.
+Failure Supersede(const SettingsLock& lock, SettingsStore& store, const CopyReading& earlier,
+                  const SavedCopy& copy, unsigned generation) {
+  if (Failure failure = WriteCopy(lock, store, copy, generation)) return failure;
+  RemoveCopyNames(lock, store, SavedPlace::Copy, earlier, NamesOf(copy, generation));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -71,8 +82,8 @@ std::vector<Change> PlanFix(const Diagnosis& diagnosis, const StoredValues& stor
   };
   if (suggestion.shortDate) {
     change(UserItem::ShortDate, *suggestion.shortDate);
-    change(UserItem::DateSep, kDerivedDateSep);
-    change(UserItem::DateOrder, kDerivedDateOrder);
+    change(UserItem::DateSep, DerivedValue(UserItem::DateSep, *suggestion.shortDate));
+    change(UserItem::DateOrder, DerivedValue(UserItem::DateOrder, *suggestion.shortDate));
   }
   if (suggestion.calendarType && *suggestion.calendarType != diagnosis.format.calendarType)
     change(UserItem::CalendarType, std::to_string(*suggestion.calendarType));
@@ -85,11 +96,33 @@ std::optional<Refusal> CheckFixable(SettingsStore& store) {
 }
 
 std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Change>& plan,
-                                const Host& host, ActionRecord& record) {
+                                bool formatPasses, const Host& host, ActionRecord& record) {
   Found found;
   if (auto refusal = FindSettings(host.store, found)) return refusal;
-  SavedCopy copy = CopyToKeep(found, record);
-  const unsigned pending = found.copy.generation + 1;
+  SavedCopy copy = CopyToKeep(found, formatPasses, record);
+  const unsigned pending = NextGeneration(found.copy, found.copy.generation);
+  if (plan.empty()) {
+    // Nothing to set: only the user's choices since the last fix, recorded
+    // in its copy as what it leaves, so that its undo keeps them.
+    if (record.copy != CopyChange::Updated) {
+      record.copy = CopyChange::None;
+      record.updates.clear();
+      return std::nullopt;
+    }
+    copy.after = found.stored;
+    if (const Failure failure = Supersede(lock, host.store, found.copy, copy, pending)) {
+      PutCopyBack(lock, host.store, found, copy, pending);
+      Refusal refusal(RefusalKind::CopyNotUpdated);
+      refusal.failure = *failure;
+      return refusal;
+    }
+    return std::nullopt;
+  }
+
+  // What the fix is to set, recorded before it sets any: an undo after a
+  // run that ended among the writes tells them from the user's.
+  copy.after = Planned(found.stored, plan);
+  copy.planned = true;
   if (const Failure failure = WriteCopy(lock, host.store, copy, pending)) {
     PutCopyBack(lock, host.store, found, copy, pending);
     Refusal refusal(RefusalKind::SaveFailed);
@@ -97,7 +130,7 @@ std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Chan
     return refusal;
   }
 
-  if (auto refusal = StoreValues(lock, PlannedValues(plan), Refused::Fails, host)) {
+  if (auto refusal = StoreValues(lock, *copy.after, Refused::Fails, host)) {
     if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
       refusal->putBack = PutBack::FixPutBackFailed;
       refusal->putBackSubject = failed->subject;
@@ -111,19 +144,18 @@ std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Chan
     return refusal;
   }
 
-  // What the fix left, in a generation of its own, so that an undo can tell
-  // what the user changed since. Until it is marked, the copy says only
-  // what was there before, which an undo puts back whole.
+  // What the fix left as read back, in a generation of its own. Until it
+  // is marked, the copy says what the fix was to set.
   StoredValues after;
   if (ReadStoredValues(host.store, after)) {
-    after = found.stored;
-    for (const Change& change : plan) after[change.item] = DataOfText(*change.to);
+    after = *copy.after;
   } else {
     CopyReading earlier = found.copy;
     for (const std::string& name : NamesOf(copy, pending)) earlier.own.push_back(name);
+    earlier.generations.insert(pending);
     copy.after = after;
-    if (!WriteCopy(lock, host.store, copy, pending + 1))
-      RemoveCopyNames(lock, host.store, SavedPlace::Copy, earlier, NamesOf(copy, pending + 1));
+    copy.planned = false;
+    Supersede(lock, host.store, earlier, copy, NextGeneration(earlier, pending));
   }
   if (found.legacy.state == CopyReading::State::Whole)
     RemoveCopyNames(lock, host.store, SavedPlace::LegacyCopy, found.legacy);

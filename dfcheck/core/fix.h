@@ -26,10 +26,15 @@ std::vector<Change> PlanFix(const Diagnosis& diagnosis, const StoredValues& stor
 std::optional<Refusal> CheckFixable(SettingsStore& store);
 
 // Saves the values before the fix unless a copy holds them already, keeping
-// the user's latest own choices in it; writes the plan, records in the copy
-// what it left, and announces the change. The record tells what changed;
-// a refusal, what failed and what became of the earlier values.
+// the user's latest own choices in it (value by value, see OwnersOf);
+// records what it is to set, writes the plan, records in the copy what it
+// left, and announces the change. With no plan, it only records the user's
+// choices in a copy that a fix left. A copy that records neither the locale
+// nor what its fix set (1.0.0's) is replaced where the format fails the
+// check (formatPasses: it answers Information, without --strict), since
+// such a fix left one that passes. The record tells what changed; a
+// refusal, what failed and what became of the earlier values.
 std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Change>& plan,
-                                const Host& host, ActionRecord& record);
+                                bool formatPasses, const Host& host, ActionRecord& record);
 
 }  // namespace dfcheck

@@ -26,6 +26,7 @@ enum class RefusalKind {
   CopyForeign,       // foreign
   StoredUnreadable,  // subject: the value, failure
   LocaleChanged,     // then, now
+  CopyOutdated,      // place: a copy with no locale, and a format that fails the check
   SaveFailed,        // failure
   CopyNotUpdated,    // failure
   WriteFailed,       // subject: the value, failure, putBack

@@ -1,6 +1,8 @@
 #include "dfcheck/core/run.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/version.h"
 #include "dfcheck/core/action_report.h"
@@ -17,8 +19,22 @@
 namespace dfcheck {
 namespace {
 
-// The beginning of the check's JSON, before its diagnosis's members.
-constexpr std::string_view kCheckJsonStart = R"({"action":"check",)";
+// A report's JSON line, as dfcheck writes it on stdout.
+std::string JsonLine(const ActionRecord& record, std::string_view diagnosisMembers) {
+  return JsonReport(record, diagnosisMembers) + "\n";
+}
+
+// The diagnosis's members of a check's JSON line; nothing where line is
+// not one. The line's frame is the writer's own, around a marker.
+std::optional<std::string_view> CheckJsonMembers(std::string_view line) {
+  static const std::string kFrame = JsonLine(ActionRecord{}, "\x01");
+  const std::string_view frame = kFrame;
+  const std::string_view start = frame.substr(0, frame.find('\x01'));
+  const std::string_view end = frame.substr(start.size() + 1);
+  if (line.size() < start.size() + end.size() || !line.starts_with(start) || !line.ends_with(end))
+    return std::nullopt;
+  return line.substr(start.size(), line.size() - start.size() - end.size());
+}
 
 // Why dfcheck does not do what was asked, on stderr; nothing on stdout.
 void Refuse(Output& output, const std::string& why) {
@@ -55,7 +71,7 @@ void Report(const Context& run, const ActionRecord& record, const Diagnosis& dia
   const CheckReport check{diagnosis, ValuesOf(diagnosis, run.host.codePages, run.host.locale)};
   run.output.exitCode = Passes(diagnosis) ? kExitInformation : kExitError;
   if (run.arguments.json) {
-    run.output.out = JsonReport(record, DiagnosisJsonMembers(check)) + "\n";
+    run.output.out = JsonLine(record, DiagnosisJsonMembers(check));
     return;
   }
   AddLines(run.output, ActionLines(record, run.output.language));
@@ -89,12 +105,10 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
       run.output.out += child.out;
       return;
     }
-    if (run.arguments.json && child.out.starts_with(kCheckJsonStart) &&
-        child.out.ends_with("}\n")) {
-      const std::string_view members = std::string_view(child.out).substr(
-          kCheckJsonStart.size(), child.out.size() - kCheckJsonStart.size() - 2);
+    const auto members = CheckJsonMembers(child.out);
+    if (run.arguments.json && members) {
       run.output.exitCode = child.exitCode;
-      run.output.out = JsonReport(record, members) + "\n";
+      run.output.out = JsonLine(record, *members);
       return;
     }
     failure = SystemError{SystemError::Kind::BadReport, {}, 0};
@@ -105,35 +119,43 @@ void ReportAsANewProcessSees(const Context& run, ActionRecord& record,
   Report(run, record, DiagnosisOf(run, RecordsReloadedFrom(run.system, records)));
 }
 
-// The values that --fix would change, from the stored ones; nothing where
-// there is nothing to do, reported, or the values cannot be read, refused.
-std::optional<std::vector<Change>> Plan(const Context& run, const Diagnosis& diagnosis,
-                                        ActionRecord& record) {
+// The values that --fix would change, from the stored ones: none where the
+// check passes; nothing where they cannot be read, refused.
+std::optional<std::vector<Change>> Plan(const Context& run, const Diagnosis& diagnosis) {
   StoredValues stored;
   if (auto refusal = ReadStoredValues(run.host.store, stored)) {
     Refuse(run.output, *refusal);
     return std::nullopt;
   }
-  std::vector<Change> plan = PlanFix(diagnosis, stored);
-  if (!plan.empty()) return plan;
-  record.result = ActionResult::NothingToChange;
-  Report(run, record, diagnosis);
-  return std::nullopt;
+  return PlanFix(diagnosis, stored);
+}
+
+// The check answers Information, whatever --strict asks: a fix leaves a
+// format that does.
+bool FormatPasses(const Diagnosis& diagnosis) {
+  return diagnosis.outcome.kind == DialogKind::Information;
 }
 
 void DryRun(const Context& run, const TRegionalRecords& records) {
+  const Language language = run.output.language;
+  // Refused as --fix refuses, before it looks at what there is to do.
+  if (run.overridesDisallowed)
+    return Refuse(
+        run.output,
+        Say<Text::WouldRefuse>(
+            language, Hole<"why">{RefusalText(Refusal{RefusalKind::PolicyLocked}, language)}));
   const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
   record.kind = Action::DryRun;
-  const auto plan = Plan(run, diagnosis, record);
+  const auto plan = Plan(run, diagnosis);
   if (!plan) return;
-  std::optional<Refusal> refusal = CheckFixable(run.host.store);
-  if (!refusal && run.overridesDisallowed) refusal = Refusal{RefusalKind::PolicyLocked};
-  if (refusal) {
-    const Language language = run.output.language;
+  if (plan->empty()) {
+    record.result = ActionResult::NothingToChange;
+    return Report(run, record, diagnosis);
+  }
+  if (auto refusal = CheckFixable(run.host.store))
     return Refuse(run.output,
                   Say<Text::WouldRefuse>(language, Hole<"why">{RefusalText(*refusal, language)}));
-  }
   record.changes = *plan;
   Report(run, record, diagnosis);
 }
@@ -142,18 +164,22 @@ void Fix(const Context& run, const SettingsLock& lock, const TRegionalRecords& r
   const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
   record.kind = Action::Fix;
-  const auto plan = Plan(run, diagnosis, record);
+  const auto plan = Plan(run, diagnosis);
   if (!plan) return;
-  if (auto refusal = ApplyFix(lock, *plan, run.host, record)) return Refuse(run.output, *refusal);
-  ReportAsANewProcessSees(run, record, records);
+  if (auto refusal = ApplyFix(lock, *plan, FormatPasses(diagnosis), run.host, record))
+    return Refuse(run.output, *refusal);
+  if (!plan->empty()) return ReportAsANewProcessSees(run, record, records);
+  record.result = ActionResult::NothingToChange;
+  Report(run, record, diagnosis);
 }
 
 void UndoFix(const Context& run, const SettingsLock& lock, const TRegionalRecords& records) {
+  const Diagnosis diagnosis = DiagnosisOf(run, records);
   ActionRecord record;
   record.kind = Action::Undo;
-  if (auto refusal = Undo(lock, run.arguments.force, run.host, record))
+  if (auto refusal = Undo(lock, run.arguments.force, FormatPasses(diagnosis), run.host, record))
     return Refuse(run.output, *refusal);
-  if (!record.applied) return Report(run, record, DiagnosisOf(run, records));
+  if (!record.applied) return Report(run, record, diagnosis);
   ReportAsANewProcessSees(run, record, records);
 }
 

@@ -41,35 +41,39 @@ std::optional<UserItem> ItemNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// "12.Before.sShortDate" -> 12 and "Before.sShortDate"; nothing for a name
-// that dfcheck does not give a generation's value.
-struct GenerationName {
-  unsigned generation;
-  std::string_view rest;
-};
-// The generation's number before the first end in text: "12.x" -> 12. Nine
-// digits at the most, as dfcheck counts them.
-std::optional<unsigned> GenerationBefore(char end, std::string_view text) {
-  const std::size_t at = text.find(end);
-  if (at == 0 || at == std::string_view::npos || at > 9) return std::nullopt;
-  unsigned generation = 0;
-  for (const char c : text.substr(0, at)) {
+// A generation's number as dfcheck writes it: decimal digits without a
+// leading zero, that fit an unsigned.
+std::optional<unsigned> GenerationOf(std::string_view digits) {
+  if (digits.empty() || digits.size() > 10 || digits[0] == '0') return std::nullopt;
+  std::uint64_t generation = 0;
+  for (const char c : digits) {
     if (!IsDigit(c)) return std::nullopt;
     generation = generation * 10 + static_cast<unsigned>(c - '0');
   }
-  return generation;
+  if (generation > UINT32_MAX) return std::nullopt;
+  return static_cast<unsigned>(generation);
 }
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// "12.Before.sShortDate" -> 12; a name of a generation's value that is not
+// written as dfcheck writes it ("012.Fixed") -> malformed; nothing for a
+// name that dfcheck does not give a generation's value.
+struct GenerationName {
+  std::optional<unsigned> generation;  // nothing: malformed
+};
 std::optional<GenerationName> SplitGenerationName(std::string_view name) {
-  const std::optional<unsigned> generation = GenerationBefore('.', name);
-  if (!generation) return std::nullopt;
-  const std::string_view rest = name.substr(name.find('.') + 1);
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos || !AllDigits(name.substr(0, dot))) return std::nullopt;
+  const std::string_view rest = name.substr(dot + 1);
   const bool known =
       SameName(rest, kLocaleName) || SameName(rest, kFixed) || SameName(rest, kRestoring) ||
       (Folded(rest).starts_with(Folded(kBefore)) && ItemNamed(rest.substr(kBefore.size()))) ||
       (Folded(rest).starts_with(Folded(kAfter)) && ItemNamed(rest.substr(kAfter.size())));
   if (!known) return std::nullopt;
-  return GenerationName{*generation, rest};
+  return GenerationName{GenerationOf(name.substr(0, dot))};
 }
 
 std::string GenerationPrefix(unsigned generation) { return std::to_string(generation) + "."; }
@@ -96,7 +100,9 @@ std::string MarkText(unsigned generation, const std::map<std::string, RegistryDa
 
 // "12 <64 hex digits>" -> 12.
 std::optional<unsigned> MarkedGeneration(std::string_view mark) {
-  return GenerationBefore(' ', mark);
+  const std::size_t space = mark.find(' ');
+  if (space == std::string_view::npos) return std::nullopt;
+  return GenerationOf(mark.substr(0, space));
 }
 
 CopyReading Invalid(CopyReading reading, CopyFault::Kind kind, std::string name) {
@@ -117,12 +123,15 @@ SavedCopy CopyOf(const std::map<std::string, RegistryData>& generation, unsigned
   copy.localeName = find(kLocaleName);
   for (const UserItem item : kAllItems)
     copy.before[item] = find(std::string(kBefore) + std::string(ValueName(item)));
-  if (find(kFixed)) {
-    StoredValues after;
-    for (const UserItem item : kAllItems)
-      after[item] = find(std::string(kAfter) + std::string(ValueName(item)));
-    copy.after = after;
+  StoredValues after;
+  bool recorded = false;
+  for (const UserItem item : kAllItems) {
+    after[item] = find(std::string(kAfter) + std::string(ValueName(item)));
+    recorded = recorded || after[item];
   }
+  const bool fixed = find(kFixed).has_value();
+  if (recorded || fixed) copy.after = after;
+  copy.planned = recorded && !fixed;
   if (const StoredValue restoring = find(kRestoring)) {
     const std::string names = TextOfData(*restoring);
     for (const Unit unit : kAllUnits)
@@ -140,13 +149,19 @@ CopyReading ReadCopy(const KeyValues& key) {
   const std::optional<RegistryData>* mark = nullptr;
   std::string markName;
   std::map<unsigned, std::vector<std::string>> generations;  // stored names of each
+  std::string malformed;
   for (const auto& [name, data] : key.values) {
     if (SameName(name, kMarkName)) {
       mark = &data, markName = name;
       reading.own.push_back(name);
     } else if (const auto split = SplitGenerationName(name)) {
-      generations[split->generation].push_back(name);
-      reading.generation = std::max(reading.generation, split->generation);
+      if (split->generation) {
+        generations[*split->generation].push_back(name);
+        reading.generations.insert(*split->generation);
+        reading.generation = std::max(reading.generation, *split->generation);
+      } else if (malformed.empty()) {
+        malformed = name;
+      }
       reading.own.push_back(name);
     } else {
       reading.foreign.push_back(name);
@@ -162,6 +177,8 @@ CopyReading ReadCopy(const KeyValues& key) {
     return reading;
   }
   if (!*mark) return Invalid(reading, CopyFault::Kind::NotText, markName);
+  // Read as absent, it would be put back as absent.
+  if (!malformed.empty()) return Invalid(reading, CopyFault::Kind::NameMalformed, malformed);
   const std::string markText = TextOfData(**mark);
   const std::optional<unsigned> number = MarkedGeneration(markText);
   if (!number) return Invalid(reading, CopyFault::Kind::MarkMalformed, markName);
@@ -224,6 +241,13 @@ CopyReading ReadLegacyCopy(const KeyValues& key) {
   return reading;
 }
 
+unsigned NextGeneration(const CopyReading& reading, unsigned after) {
+  unsigned next = after;
+  do next = next >= kLastGeneration ? 1 : next + 1;
+  while (reading.generations.count(next) != 0);
+  return next;
+}
+
 std::vector<std::pair<std::string, RegistryData>> CopyValues(const SavedCopy& copy,
                                                              unsigned generation) {
   const std::string prefix = GenerationPrefix(generation);
@@ -237,7 +261,7 @@ std::vector<std::pair<std::string, RegistryData>> CopyValues(const SavedCopy& co
   if (copy.after) {
     for (const auto& [item, data] : *copy.after)
       add(std::string(kAfter) + std::string(ValueName(item)), data);
-    add(kFixed, DataOfText("1"));
+    if (!copy.planned) add(kFixed, DataOfText("1"));
   }
   std::string restoring;
   for (const Unit unit : copy.restoring)

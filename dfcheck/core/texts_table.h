@@ -54,6 +54,7 @@ enum class Text {
   SavedCopy,
   UpdatedCopy,
   ReplacedCopy,
+  ReplacedOutdatedCopy,
   Set,
   Change,
   NotStored,
@@ -70,6 +71,7 @@ enum class Text {
   Restored,
   Removed,
   Kept,
+  KeptWithShortDate,
   CopyRemoved,
   Unconfirmed,
   PressEnter,
@@ -89,8 +91,10 @@ enum class Text {
   CopyInvalid,
   CopyForeign,
   Subkeys,
+  MoreNames,
   StoredUnreadable,
   LocaleChanged,
+  CopyOutdated,
   SaveFailed,
   CopyNotUpdated,
   WriteFailed,
@@ -108,6 +112,7 @@ enum class Text {
   ValueNotText,
   MarkMalformed,
   MarkMismatch,
+  NameMalformed,
   LegacyMarkNotOne,
   LegacyAbsentUnknown,
   LegacySavedAndAbsent,
@@ -210,6 +215,12 @@ inline constexpr TextRow kTexts[] = {
      "Replaced the copy under {key}, saved under {then}: the locale is {now} now, and its "
      "values are saved instead.",
      "{key} 中保存的是在地區設定 {then} 下的值；現在的地區設定是 {now}，已改存它的值。"},
+    {Text::ReplacedOutdatedCopy,
+     "Replaced the copy under {key}: it records neither the locale nor what its fix set, and "
+     "the format now fails the check, which that fix never left; so it was chosen since, and "
+     "is saved instead.",
+     "已換掉保存在 {key} 的值：它沒有記下地區設定，也沒有記下修正設定的值，而現在的格式無法"
+     "通過檢查，那次修正不會留下這樣的格式，所以這是之後才選的；已改存現在的值。"},
     {Text::Set, "Set {change}", "已設定 {change}"},
     {Text::Change, "{setting} {from} -> {to}", "{setting} {from} -> {to}"},
     {Text::NotStored, "(not stored)", "（未儲存）"},
@@ -241,6 +252,11 @@ inline constexpr TextRow kTexts[] = {
     {Text::Kept,
      "Kept {setting} {now}: changed since the fix (the fix set {fixSet}; before it {before})",
      "保留 {setting} {now}：修正後已經改過（修正設定的是 {fixSet}，修正前是 {before}）"},
+    {Text::KeptWithShortDate,
+     "Kept {setting} {now}: it goes with sShortDate {shortDate}, chosen since the fix (before "
+     "the fix {before})",
+     "保留 {setting} {now}：它與修正後選的簡短日期（sShortDate）{shortDate} 相符（修正前是 "
+     "{before}）"},
     {Text::CopyRemoved, "Removed the saved copy under {key}.", "已刪除保存在 {key} 的值。"},
     {Text::Unconfirmed,
      "Note: could not check in a new process ({failure}), so the check below is this "
@@ -290,7 +306,8 @@ inline constexpr TextRow kTexts[] = {
      "completed, so dfcheck leaves it as it is. Nothing was changed.",
      "{key} 中有 dfcheck 不會寫入的值（{names}），也沒有 dfcheck 完整保存的值，所以 dfcheck "
      "不動它。沒有做任何修改。"},
-    {Text::Subkeys, "(subkeys)", "子機碼"},
+    {Text::Subkeys, "subkeys", "子機碼"},
+    {Text::MoreNames, "and {count} more", "還有 {count} 個"},
     {Text::StoredUnreadable, "could not read {key} value {value}: {failure}. Nothing was changed.",
      "無法讀取 {key} 中的值 {value}：{failure}。沒有做任何修改。"},
     {Text::LocaleChanged,
@@ -301,6 +318,14 @@ inline constexpr TextRow kTexts[] = {
      "修正後地區設定已經變了：{key} 中的值是在 {then} 下保存的，現在的設定是 {now}。沒有還原"
      "任何值，保存的值也保留著：dfcheck --undo --force 仍會全部改回去，下次執行 "
      "dfcheck --fix 則會換掉保存的值。"},
+    {Text::CopyOutdated,
+     "the saved copy under {key} records no locale, and the format now fails the check, which "
+     "the fix that saved it never left: it was chosen since, perhaps with another locale. "
+     "Nothing was restored, and the copy is kept: dfcheck --undo --force puts its values back "
+     "all the same, and the next dfcheck --fix saves the format now instead.",
+     "保存在 {key} 的值沒有記下地區設定，而現在的格式無法通過檢查，保存它的修正不會留下這樣"
+     "的格式：這是之後才選的，可能是換了地區設定。沒有還原任何值，保存的值也保留著："
+     "dfcheck --undo --force 仍會全部改回去，下次執行 dfcheck --fix 則會改存現在的格式。"},
     {Text::SaveFailed,
      "could not save the earlier values under {key}: {failure}. Nothing was changed.",
      "無法把原來的值保存在 {key}：{failure}。沒有做任何修改。"},
@@ -338,6 +363,8 @@ inline constexpr TextRow kTexts[] = {
     {Text::MarkMalformed, "{name} is not a mark that dfcheck writes",
      "{name} 不是 dfcheck 寫入的標記"},
     {Text::MarkMismatch, "{name} does not match the values it marks", "{name} 和它所標記的值不符"},
+    {Text::NameMalformed, "{name} is not a name that dfcheck writes",
+     "{name} 不是 dfcheck 寫入的名稱"},
     {Text::LegacyMarkNotOne, "{name} is not \"1\"", "{name} 不是「1」"},
     {Text::LegacyAbsentUnknown, "{name} names a value that dfcheck does not save",
      "{name} 列出了 dfcheck 不保存的值"},

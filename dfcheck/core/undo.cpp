@@ -6,29 +6,37 @@
 
 #include "dfcheck/core/copy_store.h"
 #include "dfcheck/core/stored_values.h"
+#include "dfcheck/core/value_owners.h"
 
 namespace dfcheck {
 namespace {
 
-// The values that the undo puts back, unit by unit; the units it keeps
-// since the user changed them after the fix go into the record.
+// The values that the undo puts back, unit by unit: each as before the fix,
+// but one that the user chose since, which is kept as it is and goes into
+// the record. The units that it changes are told in the copy, whose values
+// before become those it puts back.
 StoredValues ValuesToRestore(SavedCopy& copy, const StoredValues& stored, bool force,
                              ActionRecord& record) {
+  const Owners owners = OwnersOf(copy, stored);
   StoredValues wanted;
   std::vector<Unit> restoring;
   for (const Unit unit : kAllUnits) {
-    const bool begun =
-        std::find(copy.restoring.begin(), copy.restoring.end(), unit) != copy.restoring.end();
-    const bool restore = force || !copy.after || begun || UnitHolds(unit, stored, *copy.after);
-    if (!restore) {
-      const UserItem head = ItemsOf(unit).front();
-      // Left as the fix found it, or put back already: nothing to keep.
-      if (!UnitHolds(unit, copy.before, *copy.after) && !UnitHolds(unit, stored, copy.before))
-        record.kept.push_back({head, ShownValue(stored.at(head)), ShownValue(copy.after->at(head)),
-                               ShownValue(copy.before.at(head))});
-      continue;
+    StoredValues unitWanted;
+    for (const UserItem item : ItemsOf(unit)) {
+      const Owner owner = owners.at(item);
+      const bool keep = !force && owner != Owner::Dfcheck;
+      unitWanted[item] = keep ? stored.at(item) : copy.before.at(item);
+      if (!keep || stored.at(item) == copy.before.at(item)) continue;
+      KeptValue kept{item, ShownValue(stored.at(item)), ShownValue(copy.after->at(item)),
+                     ShownValue(copy.before.at(item)), std::nullopt};
+      if (owner == Owner::WithUsersShortDate)
+        kept.withShortDate = ShownValue(stored.at(UserItem::ShortDate));
+      record.kept.push_back(kept);
     }
-    for (const UserItem item : ItemsOf(unit)) wanted[item] = copy.before.at(item);
+    if (UnitHolds(unit, unitWanted, stored)) continue;
+    // Each value of the unit, those kept too: the short date's write
+    // through the locale service rewrites the others.
+    for (const auto& [item, value] : unitWanted) wanted[item] = copy.before[item] = value;
     restoring.push_back(unit);
   }
   copy.restoring = restoring;
@@ -47,8 +55,8 @@ Failure RemoveCopies(const SettingsLock& lock, SettingsStore& store, const Found
 
 }  // namespace
 
-std::optional<Refusal> Undo(const SettingsLock& lock, bool force, const Host& host,
-                            ActionRecord& record) {
+std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPasses,
+                            const Host& host, ActionRecord& record) {
   Found found;
   if (auto refusal = FindSettings(host.store, found)) return refusal;
   const CopyReading& reading =
@@ -73,13 +81,20 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, const Host& ho
     refusal.now = ShownValue(found.localeName).value_or("");
     return refusal;
   }
+  // Without the locale, a switch cannot be told from a choice; a fix leaves
+  // a format that passes, so one that fails was chosen since.
+  if (!copy.localeName && !formatPasses && !force) {
+    Refusal refusal(RefusalKind::CopyOutdated);
+    refusal.place = &reading == &found.copy ? SavedPlace::Copy : SavedPlace::LegacyCopy;
+    return refusal;
+  }
 
   const StoredValues wanted = ValuesToRestore(copy, found.stored, force, record);
   // Which units it puts back, told in the copy first: a unit left part put
   // back looks changed by the user, and the next run must know better.
   // Without what the fix left, every unit is put back anyway.
   const bool tellsCopy = copy.after && &reading == &found.copy && !wanted.empty();
-  const unsigned generation = found.copy.generation + 1;
+  const unsigned generation = NextGeneration(found.copy, found.copy.generation);
   if (tellsCopy) {
     if (const Failure failure = WriteCopy(lock, host.store, copy, generation)) {
       PutCopyBack(lock, host.store, found, copy, generation);
@@ -99,6 +114,7 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, const Host& ho
       for (const auto& [item, value] : wanted) now[item] = value;  // as read back
       record.changes = ChangesBetween(found.stored, now);
       record.copyRemoved = true;
+      if (&reading == &found.legacy) record.copyPlace = SavedPlace::LegacyCopy;
       record.applied = !record.changes.empty();
       if (record.applied) record.announced = host.broadcast.AnnounceChange();
       return std::nullopt;

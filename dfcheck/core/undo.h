@@ -1,5 +1,6 @@
 // --undo: puts back what the last fix changed and the user has not changed
-// since, and removes the saved copy. Every failure leaves the settings and
+// since, and removes the saved copy: once each value is put back or the
+// user's own, nothing in it is needed. Every failure leaves the settings and
 // the copy as they were before the run.
 #pragma once
 
@@ -12,12 +13,16 @@
 
 namespace dfcheck {
 
-// A unit (the short date with the separator and the order that derive from
-// it, or the calendar) is put back only where it still holds what the fix
-// left; one that the user changed since is kept and listed. force puts
-// every saved value back whatever changed. A copy saved under another
-// locale than the user's now is refused, unless forced.
-std::optional<Refusal> Undo(const SettingsLock& lock, bool force, const Host& host,
-                            ActionRecord& record);
+// Each value is put back where it still holds what the fix left; one that
+// the user changed since is kept and listed, and so are the separator and
+// the order that go with a short date the user chose (see OwnersOf). A
+// unit (the short date with the separator and the order that derive from
+// it, or the calendar) is written as one. force puts every saved value
+// back whatever changed. Refused unless forced: a copy saved under another
+// locale than the user's now, and one that records no locale while the
+// format now fails the check (formatPasses: the check answers Information,
+// without --strict), which a fix never leaves.
+std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPasses,
+                            const Host& host, ActionRecord& record);
 
 }  // namespace dfcheck

@@ -1,5 +1,7 @@
 #include "dfcheck/core/user_item.h"
 
+#include <algorithm>
+
 #include "settings/locale_items.h"
 
 namespace dfcheck {
@@ -10,6 +12,26 @@ std::span<const UserItem> ItemsOf(Unit unit) {
   static constexpr UserItem kCalendar[] = {UserItem::CalendarType};
   if (unit == Unit::ShortDate) return kShortDate;
   return kCalendar;
+}
+
+namespace {
+
+constexpr bool IsDateField(char c) { return c == 'd' || c == 'M' || c == 'y'; }
+
+}  // namespace
+
+std::string DerivedValue(UserItem item, std::string_view shortDate) {
+  if (item == UserItem::DateOrder) {
+    for (const char c : shortDate) {
+      if (c == 'M') return "0";
+      if (c == 'd') return "1";
+      if (c == 'y') return "2";
+    }
+    return "0";
+  }
+  const auto field = std::find_if(shortDate.begin(), shortDate.end(), IsDateField);
+  const auto start = std::find_if_not(field, shortDate.end(), IsDateField);
+  return std::string(start, std::find_if(start, shortDate.end(), IsDateField));
 }
 
 std::string_view ValueName(UserItem item) {

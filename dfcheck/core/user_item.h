@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace dfcheck {
@@ -26,6 +27,12 @@ constexpr bool IsDerived(UserItem item) {
 enum class Unit { ShortDate, Calendar };
 inline constexpr Unit kAllUnits[] = {Unit::ShortDate, Unit::Calendar};
 std::span<const UserItem> ItemsOf(Unit unit);
+
+// The separator or the order that the system derives from a short date and
+// writes beside it: the text between its first field and the next; 0 where
+// the month comes first, 1 the day, 2 the year.
+//   DerivedValue(UserItem::DateSep, "yyyy/M/d") == "/"
+std::string DerivedValue(UserItem item, std::string_view shortDate);
 
 // The registry value names under which the user's locale keeps them, and
 // under which the saved copy keeps their originals.

@@ -69,11 +69,12 @@ ConsoleFacts TheConsole() {
   return console;
 }
 
-// The one place where dfcheck's check loads user32 (and with it, under Wine,
-// gdi32, imm32, win32u, advapi32, sechost, version, ucrtbase and zlib1): a
-// script's run, with arguments or its output redirected, never comes here
-// and loads kernel32, kernelbase and msvcrt alone. --fix and --undo load
-// user32 for their broadcast, and advapi32.
+// user32 is loaded here, and with it, under Wine, gdi32, imm32, win32u,
+// advapi32, sechost, version, ucrtbase and zlib1. A script's run, with
+// arguments or its output redirected, never asks: its check loads
+// kernel32, kernelbase and msvcrt alone, as 1.0.0's did (user32 only for
+// CharNextA, where the check steps over a double-byte character). --dry-run
+// adds advapi32 for the registry; --fix and --undo user32 for the broadcast.
 bool ConsoleWindowVisible() {
   const HWND window = GetConsoleWindow();
   if (window == nullptr) return false;

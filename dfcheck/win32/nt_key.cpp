@@ -28,22 +28,18 @@ UNICODE_STRING NameOf(const std::wstring& text) {
 
 }  // namespace
 
-NtKey::~NtKey() {
-  if (key_ != nullptr) NtClose(key_);
-}
-
 bool NtKey::Open(const std::wstring& path, ACCESS_MASK access) {
   UNICODE_STRING name = NameOf(path);
   OBJECT_ATTRIBUTES attributes{};
   InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, nullptr, nullptr);
-  return NtOpenKey(&key_, access, &attributes) >= 0;
+  return NtOpenKey(key_.Out(), access, &attributes) >= 0;
 }
 
 std::optional<DWORD> NtKey::Dword(const std::wstring& name) {
   UNICODE_STRING valueName = NameOf(name);
   PartialValue value{};
   ULONG returned = 0;
-  if (NtQueryValueKey(key_, &valueName, kKeyValuePartialInformation, &value, sizeof value,
+  if (NtQueryValueKey(key_.Get(), &valueName, kKeyValuePartialInformation, &value, sizeof value,
                       &returned) < 0 ||
       value.type != REG_DWORD || value.length != sizeof(DWORD))
     return std::nullopt;

@@ -7,15 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "dfcheck/win32/owned_handle.h"
+
 namespace dfcheck {
 
 class NtKey {
  public:
-  NtKey() = default;
-  ~NtKey();
-  NtKey(const NtKey&) = delete;
-  NtKey& operator=(const NtKey&) = delete;
-
   // "\Registry\Machine\Software\..." or "\Registry\User\<SID>\..."; false
   // when the key cannot be opened, absent or not.
   bool Open(const std::wstring& path, ACCESS_MASK access);
@@ -23,7 +20,7 @@ class NtKey {
   std::optional<DWORD> Dword(const std::wstring& name);
 
  private:
-  HANDLE key_ = nullptr;
+  OwnedNtHandle key_;
 };
 
 }  // namespace dfcheck

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <utility>
 
@@ -49,7 +50,13 @@ class Owned {
 struct CloseKernelHandle {
   void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
 };
-// A process, thread, pipe, mutex or token handle.
+// A process, thread, pipe or mutex.
 using OwnedHandle = Owned<HANDLE, CloseKernelHandle>;
+
+struct CloseNtHandle {
+  void operator()(HANDLE handle) const noexcept { NtClose(handle); }
+};
+// A token or key that ntdll opened.
+using OwnedNtHandle = Owned<HANDLE, CloseNtHandle>;
 
 }  // namespace dfcheck

@@ -1,5 +1,6 @@
 #include "dfcheck/win32/windows_broadcast.h"
 
+#include "dfcheck/win32/owned_handle.h"
 #include "platform/system_dll.h"
 
 namespace dfcheck {
@@ -21,12 +22,11 @@ bool WindowsBroadcast::AnnounceChange() {
   void* const send = platform::SystemAddress(platform::SystemDll::User32, "SendMessageTimeoutW");
   if (send == nullptr) return false;
   // On a thread of its own, so that its bound holds however many windows are slow.
-  const HANDLE thread = CreateThread(nullptr, 0, Broadcast, send, 0, nullptr);
-  if (thread == nullptr) return false;
+  const OwnedHandle thread(CreateThread(nullptr, 0, Broadcast, send, 0, nullptr));
+  if (!thread) return false;
   DWORD answered = 0;
-  const bool ended = WaitForSingleObject(thread, kAnnounceBoundMs) == WAIT_OBJECT_0;
-  if (ended) GetExitCodeThread(thread, &answered);
-  CloseHandle(thread);
+  const bool ended = WaitForSingleObject(thread.Get(), kAnnounceBoundMs) == WAIT_OBJECT_0;
+  if (ended) GetExitCodeThread(thread.Get(), &answered);
   return ended && answered != 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "dfcheck/win32/owned_handle.h"
 #include "dfcheck/win32/system_error.h"
 #include "platform/text_convert.h"
 
@@ -13,25 +14,6 @@ namespace {
 // The report of a check is a few kilobytes; the pipe holds all of it, so
 // that the child never waits on a reader.
 constexpr DWORD kPipeBytes = 1 << 20;
-
-class Handle {
- public:
-  Handle() = default;
-  ~Handle() {
-    if (handle_ != nullptr) CloseHandle(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE* Out() { return &handle_; }
-  HANDLE Get() const { return handle_; }
-  void Close() {
-    if (handle_ != nullptr) CloseHandle(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  HANDLE handle_ = nullptr;
-};
 
 std::wstring OwnPath() {
   std::vector<wchar_t> path(MAX_PATH);
@@ -58,7 +40,7 @@ bool WindowsNewProcess::RunDfcheck(const std::vector<std::string>& args, Process
   for (const std::string& arg : args) commandLine += L" " + WideFromUtf8(arg);
 
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-  Handle read, write;
+  OwnedHandle read, write;
   if (!CreatePipe(read.Out(), write.Out(), &inherited, kPipeBytes) ||
       !SetHandleInformation(read.Get(), HANDLE_FLAG_INHERIT, 0)) {
     failure = SystemErrorText(GetLastError());
@@ -74,10 +56,9 @@ bool WindowsNewProcess::RunDfcheck(const std::vector<std::string>& args, Process
     failure = SystemErrorText(GetLastError());
     return false;
   }
-  Handle processHandle;
-  *processHandle.Out() = process.hProcess;
-  CloseHandle(process.hThread);
-  write.Close();  // the child holds the only writing end
+  const OwnedHandle processHandle(process.hProcess);
+  OwnedHandle(process.hThread).Reset();
+  write.Reset();  // the child holds the only writing end
 
   if (WaitForSingleObject(process.hProcess, kNewProcessBoundMs) != WAIT_OBJECT_0) {
     TerminateProcess(process.hProcess, 1);

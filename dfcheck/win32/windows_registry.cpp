@@ -4,6 +4,7 @@
 
 #include "dfcheck/core/registry_paths.h"
 #include "dfcheck/win32/nt_key.h"
+#include "dfcheck/win32/owned_handle.h"
 #include "dfcheck/win32/system_error.h"
 #include "dfcheck/win32/windows_sid.h"
 #include "platform/system_dll.h"
@@ -27,20 +28,10 @@ Failure StatusText(LSTATUS status) {
 
 constexpr SystemError kNotText{SystemError::Kind::NotText, {}, 0};
 
-class Key {
- public:
-  Key() = default;
-  ~Key() {
-    if (key_ != nullptr) CallAdvapi32<decltype(&::RegCloseKey)>("RegCloseKey", key_);
-  }
-  Key(const Key&) = delete;
-  Key& operator=(const Key&) = delete;
-  HKEY* Out() { return &key_; }
-  HKEY Get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
+struct CloseKey {
+  void operator()(HKEY key) const { CallAdvapi32<decltype(&::RegCloseKey)>("RegCloseKey", key); }
 };
+using Key = Owned<HKEY, CloseKey>;
 
 // A REG_SZ value's data byte for byte; a value of another kind is a failure.
 Failure ReadData(HKEY key, const std::wstring& name, StoredValue& value) {

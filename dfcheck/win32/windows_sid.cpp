@@ -2,6 +2,8 @@
 
 #include <winternl.h>
 
+#include "dfcheck/win32/owned_handle.h"
+
 extern "C" {
 NTSTATUS NTAPI NtOpenProcessToken(HANDLE process, ACCESS_MASK access, HANDLE* token);
 NTSTATUS NTAPI NtQueryInformationToken(HANDLE token, TOKEN_INFORMATION_CLASS kind, void* data,
@@ -11,11 +13,10 @@ NTSTATUS NTAPI NtQueryInformationToken(HANDLE token, TOKEN_INFORMATION_CLASS kin
 namespace dfcheck {
 
 TokenUserSid::TokenUserSid() {
-  HANDLE token = nullptr;
-  if (NtOpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) < 0) return;
+  OwnedNtHandle token;
+  if (NtOpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Out()) < 0) return;
   ULONG size = 0;
-  known_ = NtQueryInformationToken(token, TokenUser, buffer_, sizeof buffer_, &size) >= 0;
-  NtClose(token);
+  known_ = NtQueryInformationToken(token.Get(), TokenUser, buffer_, sizeof buffer_, &size) >= 0;
 }
 
 SID* TokenUserSid::Get() {

@@ -4,6 +4,7 @@
 // listed.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/hex.h"
 #include "dfcheck/core/run.h"
 #include "dfcheck/core/saved_copy.h"
+#include "dfcheck/core/sha256.h"
 #include "tests/dfcheck/fake_host.h"
 #include "tests/dfcheck/user_locale.h"
 
@@ -60,6 +63,13 @@ class FixTest : public ::testing::Test {
   // The user sets a format by hand, as the settings panel writes it.
   void UserSets(const Texts& values) {
     for (const auto& [item, text] : values) host_.stored[item] = DataOfText(text);
+  }
+  // The run exits so, and its output (stderr, for 2) says so.
+  void ExpectSays(const std::vector<std::string>& args, int exitCode, const std::string& said) {
+    const dfcheck::Output output = RunWith(args);
+    EXPECT_EQ(output.exitCode, exitCode);
+    const std::string& text = exitCode == dfcheck::kExitCannotRun ? output.err : output.out;
+    EXPECT_TRUE(Contains(text, said)) << text;
   }
   // A fresh check, as a program started now gets it.
   int FreshCheck() { return RunWith({}).exitCode; }
@@ -171,6 +181,63 @@ TEST_F(FixTest, AKillAfterAnyWriteOfASecondFixKeepsTheUsersLatestChoice) {
   }
 }
 
+// A run killed after any single write, then a user's change to either unit,
+// then --undo, or --fix and --undo: the user's latest choice is kept, and
+// every other value ends as it was before the first fix. The separator
+// written alone is one that no short date here derives: an undo that ended
+// right after it put a short date back leaves the separator that the
+// system derived from it, which a user's write of the same cannot be told
+// from.
+TEST_F(FixTest, AKillAfterAnyWriteThenAUsersChangeKeepsTheUsersLatestChoice) {
+  const Texts dashes{
+      {UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}, {UserItem::DateOrder, "1"}};
+  const struct {
+    const char* name;
+    Texts values;
+  } kChanges[] = {
+      {"the panel's short date",
+       {{UserItem::ShortDate, "MM.dd.yyyy"}, {UserItem::DateSep, "."}, {UserItem::DateOrder, "0"}}},
+      {"sDate alone", {{UserItem::DateSep, "~"}}},
+      {"the calendar", {{UserItem::CalendarType, "2"}}},
+  };
+  enum class Killed { FirstFix, SecondFix, Undo };
+  for (const Start& start : kStarts) {
+    for (const Killed killed : {Killed::FirstFix, Killed::SecondFix, Killed::Undo}) {
+      for (const auto& change : kChanges) {
+        for (const bool fixFirst : {false, true}) {
+          for (int kill = 1;; ++kill) {
+            SCOPED_TRACE(std::string(start.name) + ", " +
+                         (killed == Killed::FirstFix    ? "a first fix"
+                          : killed == Killed::SecondFix ? "a second fix"
+                                                        : "an undo") +
+                         " killed after write " + std::to_string(kill) + ", then " + change.name +
+                         (fixFirst ? ", --fix and --undo" : ", --undo"));
+            Hold(start.locale, start.stored);
+            Texts expected = start.stored;
+            if (killed != Killed::FirstFix) {
+              ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+            }
+            if (killed == Killed::SecondFix) {
+              UserSets(dashes);
+              expected = With(expected, dashes);
+            }
+            if (!KilledIn({killed == Killed::Undo ? "--undo" : "--fix"}, kill)) break;
+            UserSets(change.values);
+            expected = With(expected, change.values);
+            if (fixFirst) {
+              EXPECT_NE(RunWith({"--fix"}).exitCode, 2);
+            }
+            const dfcheck::Output undo = RunWith({"--undo"});
+            EXPECT_NE(undo.exitCode, 2) << undo.err;
+            EXPECT_EQ(host_.StoredTexts(), expected) << undo.out;
+            EXPECT_FALSE(host_.copy.exists);
+          }
+        }
+      }
+    }
+  }
+}
+
 // What a user does between a fix and an undo, and where each ends.
 TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
   const Texts dashes{
@@ -256,6 +323,133 @@ TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
     EXPECT_FALSE(host_.copy.exists);
     EXPECT_EQ(output.exitCode, FreshCheck());
   }
+}
+
+// A setting changed in part after the fix under de-DE ({"yyyy/M/d", "/",
+// "2"} over {"d.M.yyyy", ".", "1"}), by a single write as scripts and
+// policies make it, or by the panel, which writes the short date with the
+// separator and the order it derives. What changed is kept and named, what
+// nobody touched is put back, whether a second fix runs in between or not:
+// each value ends as the user's or as before the fix.
+TEST_F(FixTest, APartChangedSinceTheFixIsKeptAndTheRestPutBack) {
+  const auto kept = [](const char* name, const char* now, const char* fixSet, const char* before) {
+    return std::string("Kept ") + name + " \"" + now + "\": changed since the fix (the fix set \"" +
+           fixSet + "\"; before it \"" + before + "\")";
+  };
+  const auto goesWith = [](const char* name, const char* now, const char* shortDate,
+                           const char* before) {
+    return std::string("Kept ") + name + " \"" + now + "\": it goes with sShortDate \"" +
+           shortDate + "\", chosen since the fix (before the fix \"" + before + "\")";
+  };
+  const struct {
+    const char* name;
+    Texts changed;  // by the user after the fix
+    Texts end;      // the values that differ from kGerman at the end
+    std::vector<std::string> said;
+    std::string json;  // the undo's "kept"
+  } kCases[] = {
+      {"sDate alone",
+       {{UserItem::DateSep, "-"}},
+       {{UserItem::DateSep, "-"}},
+       {kept("sDate", "-", "/", "."), R"(Restored sShortDate "yyyy/M/d" -> "d.M.yyyy")",
+        R"(Restored iDate "2" -> "1")"},
+       R"("kept":[{"setting":"sDate","now":"-","fixSet":"/","before":".","reason":"changedSinceFix"}])"},
+      {"iDate alone",
+       {{UserItem::DateOrder, "0"}},
+       {{UserItem::DateOrder, "0"}},
+       {kept("iDate", "0", "2", "1"), R"(Restored sShortDate "yyyy/M/d" -> "d.M.yyyy")"},
+       R"("kept":[{"setting":"iDate","now":"0","fixSet":"2","before":"1","reason":"changedSinceFix"}])"},
+      {"sShortDate alone",
+       {{UserItem::ShortDate, "dd-MM-yyyy"}},
+       {{UserItem::ShortDate, "dd-MM-yyyy"}},
+       {kept("sShortDate", "dd-MM-yyyy", "yyyy/M/d", "d.M.yyyy"), R"(Restored sDate "/" -> ".")",
+        R"(Restored iDate "2" -> "1")"},
+       R"("setting":"sShortDate","now":"dd-MM-yyyy")"},
+      {"sShortDate and sDate",
+       {{UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}},
+       {{UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}},
+       {kept("sShortDate", "dd-MM-yyyy", "yyyy/M/d", "d.M.yyyy"), kept("sDate", "-", "/", "."),
+        R"(Restored iDate "2" -> "1")"},
+       R"({"setting":"sDate","now":"-")"},
+      {"sDate and iDate",
+       {{UserItem::DateSep, "-"}, {UserItem::DateOrder, "0"}},
+       {{UserItem::DateSep, "-"}, {UserItem::DateOrder, "0"}},
+       {kept("sDate", "-", "/", "."), kept("iDate", "0", "2", "1"),
+        R"(Restored sShortDate "yyyy/M/d" -> "d.M.yyyy")"},
+       R"({"setting":"iDate","now":"0")"},
+      {"all three, by the panel",
+       {{UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}, {UserItem::DateOrder, "1"}},
+       {{UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}},
+       {kept("sShortDate", "dd-MM-yyyy", "yyyy/M/d", "d.M.yyyy"), kept("sDate", "-", "/", ".")},
+       R"({"setting":"sDate","now":"-")"},
+      {"the panel, with the fix's separator and order",
+       {{UserItem::ShortDate, "yyyy/MM/dd"}, {UserItem::DateSep, "/"}, {UserItem::DateOrder, "2"}},
+       {{UserItem::ShortDate, "yyyy/MM/dd"}, {UserItem::DateSep, "/"}, {UserItem::DateOrder, "2"}},
+       {kept("sShortDate", "yyyy/MM/dd", "yyyy/M/d", "d.M.yyyy"),
+        goesWith("sDate", "/", "yyyy/MM/dd", "."), goesWith("iDate", "2", "yyyy/MM/dd", "1")},
+       R"({"setting":"iDate","now":"2","fixSet":"2","before":"1","reason":"goesWithShortDate"})"},
+      {"the panel, with the fix's separator",
+       {{UserItem::ShortDate, "dd/MM/yyyy"}, {UserItem::DateSep, "/"}, {UserItem::DateOrder, "1"}},
+       {{UserItem::ShortDate, "dd/MM/yyyy"}, {UserItem::DateSep, "/"}},
+       {goesWith("sDate", "/", "dd/MM/yyyy", ".")},
+       R"({"setting":"sDate","now":"/","fixSet":"/","before":".","reason":"goesWithShortDate"})"},
+      {"the calendar and sDate",
+       {{UserItem::CalendarType, "2"}, {UserItem::DateSep, "-"}},
+       {{UserItem::CalendarType, "2"}, {UserItem::DateSep, "-"}},
+       {kept("iCalendarType", "2", "1", "1"), kept("sDate", "-", "/", ".")},
+       R"({"setting":"iCalendarType","now":"2")"},
+  };
+  for (const auto& c : kCases) {
+    for (const auto& runs : std::vector<std::vector<std::vector<std::string>>>{
+             {{"--undo"}}, {{"--undo", "--json"}}, {{"--fix"}, {"--undo"}}}) {
+      SCOPED_TRACE(std::string(c.name) + (runs.size() == 2 ? ", a second fix first" : "") +
+                   (runs.back().size() == 2 ? ", JSON" : ""));
+      Hold(kGermany, kGerman);
+      ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+      UserSets(c.changed);
+      dfcheck::Output output;
+      for (const auto& args : runs) output = RunWith(args);
+      EXPECT_NE(output.exitCode, 2) << output.err;
+      EXPECT_EQ(host_.StoredTexts(), With(kGerman, c.end));
+      EXPECT_FALSE(host_.copy.exists);
+      EXPECT_EQ(output.exitCode, FreshCheck());
+      if (runs.back().size() == 2) {
+        EXPECT_TRUE(Contains(output.out, c.json)) << output.out;
+      } else if (runs.size() == 1) {
+        for (const std::string& line : c.said)
+          EXPECT_TRUE(Contains(output.out, line + "\n")) << output.out;
+      }
+    }
+  }
+}
+
+// The second fix after a change that the check does not read changes
+// nothing, but records the user's choice in the copy.
+TEST_F(FixTest, ASecondFixRecordsAPartChangeThatTheCheckDoesNotRead) {
+  Hold(kGermany, kGerman);
+  ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+  UserSets({{UserItem::DateOrder, "0"}});
+  const Stored stored = host_.stored;
+  host_.announcements = 0;
+  const dfcheck::Output output = RunWith({"--fix"});
+  EXPECT_EQ(output.exitCode, 0);
+  EXPECT_EQ(
+      output.out.find("Updated the copy under HKCU\\Software\\DateFormatCheck\\SavedSettings: "
+                      "iDate \"0\", chosen since the last fix, replaces \"1\".\n"
+                      "Nothing to change: the check answers Information.\n"),
+      0u)
+      << output.out;
+  EXPECT_EQ(host_.stored, stored);
+  EXPECT_EQ(host_.announcements, 0);
+  const dfcheck::SavedCopy copy = dfcheck::ReadCopy(host_.copy).copy;
+  EXPECT_EQ(copy.before.at(UserItem::DateOrder), DataOfText("0"));
+  EXPECT_EQ(copy.before.at(UserItem::ShortDate), DataOfText("d.M.yyyy"));
+  ASSERT_TRUE(copy.after);
+  for (const auto& [item, data] : host_.stored) EXPECT_EQ(copy.after->at(item), data);
+  // Nothing more to record: the copy stays as it is.
+  const dfcheck::KeyValues written = host_.copy;
+  EXPECT_FALSE(Contains(RunWith({"--fix"}).out, "Updated"));
+  EXPECT_EQ(host_.copy.values, written.values);
 }
 
 TEST_F(FixTest, AnUndoUnderAnotherLocaleRestoresNothingUnlessForced) {
@@ -398,7 +592,17 @@ TEST_F(FixTest, NeverTakesOverOrDeletesWhatIsNotDfchecksOwn) {
   }
   Hold(kGermany, kGerman);
   host_.copy = {true, {}, true};  // a subkey
-  EXPECT_EQ(RunWith({"--fix"}).exitCode, 2);
+  dfcheck::Output output = RunWith({"--fix"});
+  EXPECT_EQ(output.exitCode, 2);
+  EXPECT_TRUE(Contains(output.err, "does not write (subkeys) and")) << output.err;
+  // Many names: the first ten, and how many more.
+  host_.copy = {true, {}, true};
+  for (int n = 0; n < 10'000; ++n) host_.copy.values["v" + std::to_string(n)] = DataOfText("x");
+  output = RunWith({"--undo"});
+  EXPECT_EQ(output.exitCode, 2);
+  EXPECT_TRUE(Contains(output.err, R"("v1005", and 9990 more, subkeys) and no copy)"))
+      << output.err;
+  EXPECT_LT(output.err.size(), 500u);
 
   // The key above the copy, where another program keeps its own values.
   Hold(kGermany, kGerman);
@@ -421,6 +625,94 @@ TEST_F(FixTest, NeverTakesOverOrDeletesWhatIsNotDfchecksOwn) {
   EXPECT_TRUE(host_.copy.values.count("Note"));
 }
 
+// The mark for the values, as the copy's format defines it: SHA-256 over
+// each value by its name in lower case, in order, a NUL, the data's length
+// in four bytes, low first, and the data.
+std::string MarkOf(unsigned generation, const std::map<std::string, RegistryData>& values) {
+  std::string covered;
+  for (const auto& [name, data] : values) {
+    for (const char c : name) covered += static_cast<char>(std::tolower(c));
+    covered += '\0';
+    const std::uint32_t size = static_cast<std::uint32_t>(data.bytes.size());
+    for (int shift = 0; shift < 32; shift += 8) covered += static_cast<char>(size >> shift);
+    covered += data.bytes;
+  }
+  std::string mark = std::to_string(generation) + " ";
+  for (const std::uint8_t byte : dfcheck::Sha256(covered)) mark += Hex(byte, 2);
+  return mark;
+}
+
+// The copy in force, written again as the generation.
+dfcheck::KeyValues AsGeneration(const dfcheck::KeyValues& key, unsigned generation) {
+  dfcheck::KeyValues moved{true, {}, false};
+  for (const auto& [name, data] : dfcheck::CopyValues(dfcheck::ReadCopy(key).copy, generation))
+    moved.values[name] = data;
+  return moved;
+}
+
+TEST_F(FixTest, GenerationsNeverRunOut) {
+  // 1.1.0 went past nine digits; this build reads those and goes on from 1.
+  for (const unsigned generation : {999'999'998u, 999'999'999u, 1'000'000'000u, 4'294'967'295u}) {
+    for (const char* action : {"--fix", "--undo"}) {
+      SCOPED_TRACE(std::to_string(generation) + ", " + action);
+      Hold(kGermany, kGerman);
+      ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+      host_.copy = AsGeneration(host_.copy, generation);
+      const Texts chosen = With(kGerman, {{UserItem::CalendarType, "2"}});
+      UserSets({{UserItem::CalendarType, "2"}, {UserItem::ShortDate, "d.M.yyyy"}});
+      EXPECT_NE(RunWith({action}).exitCode, 2);
+      if (std::string(action) == "--fix") {
+        const dfcheck::CopyReading now = dfcheck::ReadCopy(host_.copy);
+        EXPECT_EQ(now.state, dfcheck::CopyReading::State::Whole);
+        EXPECT_LE(now.generation, dfcheck::kLastGeneration);
+        EXPECT_NE(now.generation, generation);
+        EXPECT_EQ(RunWith({"--undo"}).exitCode, 1);
+      }
+      EXPECT_EQ(host_.StoredTexts(), chosen);
+      EXPECT_FALSE(host_.copy.exists);
+    }
+  }
+}
+
+// A name of dfcheck's that it does not write so, covered by a mark that
+// matches: refused, not read as a value that was absent.
+TEST_F(FixTest, RefusesACopyWhoseNamesAreNotWrittenAsDfcheckWritesThem) {
+  for (const char* name :
+       {"02.Before.sShortDate", "2.Before.sShortDate", "00.Fixed", "12345678901.Before.sDate"}) {
+    SCOPED_TRACE(name);
+    Hold(kGermany, kGerman);
+    ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+    host_.copy = AsGeneration(host_.copy, 2);
+    // The value moved under the name, and a mark made for exactly that.
+    const std::string stored =
+        std::string("2.") + (Contains(name, "Fixed")        ? "Fixed"
+                             : Contains(name, "sShortDate") ? "Before.sShortDate"
+                                                            : "Before.sDate");
+    const RegistryData data = *host_.copy.values.at(stored);
+    host_.copy.values.erase(stored);
+    host_.copy.values.erase("Complete");
+    host_.copy.values[name] = data;
+    std::map<std::string, RegistryData> covered;
+    for (const auto& [value, written] : host_.copy.values) covered[value] = *written;
+    host_.copy.values["Complete"] = DataOfText(MarkOf(2, covered));
+    if (std::string(name) == "2.Before.sShortDate") {
+      EXPECT_TRUE(host_.CopyIsWhole());  // as dfcheck writes it: the mark proves it
+      continue;
+    }
+    const Stored fixed = host_.stored;
+    const dfcheck::KeyValues copy = host_.copy;
+    for (const char* action : {"--undo", "--fix"}) {
+      const dfcheck::Output output = RunWith({action});
+      EXPECT_EQ(output.exitCode, 2);
+      EXPECT_TRUE(Contains(output.err,
+                           std::string("its value ") + name + " is not a name that dfcheck writes"))
+          << output.err;
+      EXPECT_EQ(host_.stored, fixed);
+      EXPECT_EQ(host_.copy.values, copy.values);
+    }
+  }
+}
+
 TEST_F(FixTest, AnUnfinishedCopyIsNoCopyAndTheNextFixReplacesIt) {
   Hold(kEnglishUs, kUsDefaults);
   host_.copy = {true,
@@ -439,8 +731,9 @@ TEST_F(FixTest, AnUnfinishedCopyIsNoCopyAndTheNextFixReplacesIt) {
 }
 
 // dfcheck 1.0.0 kept its copy in the key above, marked "1", its names
-// matched as the registry matches them.
-TEST_F(FixTest, A100CopyIsUndoneExactlyAndThenRemoved) {
+// matched as the registry matches them. It recorded neither what its fix
+// set nor the locale; its fix always left a format that passes.
+TEST_F(FixTest, A100CopyIsUndoneExactlyWhereTheFormatIsStillItsFixs) {
   const auto legacy = [this](const char* mark) {
     host_.legacy = {true,
                     {{"sShortDate", DataOfText("d.M.yyyy")},
@@ -450,25 +743,87 @@ TEST_F(FixTest, A100CopyIsUndoneExactlyAndThenRemoved) {
                      {"Theirs", DataOfText("kept")}}};
   };
   const Texts original{{UserItem::ShortDate, "d.M.yyyy"}, {UserItem::DateSep, "."}};
+  const Texts chosen{
+      {UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}, {UserItem::DateOrder, "1"}};
   for (const char* mark : {"Complete", "complete"}) {
     SCOPED_TRACE(mark);
     Hold(kGermany, kGerman);
     RunWith({"--fix"});
     host_.copy = {};
     legacy(mark);
+    const Stored fixed = host_.stored;
+    // A second fix finds nothing to do, and leaves the copy as it is.
+    EXPECT_TRUE(Contains(RunWith({"--fix"}).out, "Nothing to change")) << mark;
+    EXPECT_EQ(host_.legacy.values.size(), 5u);
     dfcheck::Output output = RunWith({"--undo"});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_TRUE(Contains(output.out, "Found the copy that dfcheck 1.0.0 saved")) << output.out;
+    EXPECT_TRUE(
+        Contains(output.out, "Removed the saved copy under HKCU\\Software\\DateFormatCheck.\n"))
+        << output.out;
     EXPECT_EQ(host_.StoredTexts(), original);
     EXPECT_EQ(host_.legacy.values.size(), 1u);  // only the value it did not write
 
-    // A fix takes the 1.0.0 copy over, and its undo ends where 1.0.0's would.
-    Hold(kGermany, kGerman);
+    // A format that fails over it is the user's newer choice: the undo
+    // refuses it unless forced, and a fix saves it instead.
+    host_.stored = fixed;
     legacy(mark);
-    EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
+    UserSets(chosen);
+    const Stored mine = host_.stored;
+    ExpectSays({"--undo"}, 2,
+               "the saved copy under HKCU\\Software\\DateFormatCheck records no locale, and the "
+               "format now fails the check");
+    EXPECT_EQ(host_.stored, mine);
+    EXPECT_EQ(host_.legacy.values.size(), 5u);
+    ExpectSays({"--fix"}, 0,
+               "Replaced the copy under HKCU\\Software\\DateFormatCheck: it records neither the "
+               "locale nor what its fix set");
     EXPECT_EQ(host_.legacy.values.size(), 1u);
     EXPECT_EQ(RunWith({"--undo"}).exitCode, 1);
+    EXPECT_EQ(host_.stored, mine);
+
+    host_.stored = fixed;
+    legacy(mark);
+    UserSets(chosen);
+    EXPECT_EQ(RunWith({"--undo", "--force"}).exitCode, 1);
     EXPECT_EQ(host_.StoredTexts(), original);
+  }
+}
+
+// A switch of the locale after a 1.0.0 fix, or after a fix that found no
+// LocaleName, gives a format that fails: never mixed with the values before.
+TEST_F(FixTest, ACopyWithoutItsLocaleNeverPutsItsValuesIntoAnotherLocale) {
+  const auto legacyCopy = [this] {
+    ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+    host_.copy = {};
+    host_.legacy = {true,
+                    {{"sShortDate", DataOfText("d.M.yyyy")},
+                     {"sDate", DataOfText(".")},
+                     {"iDate", DataOfText("1")},
+                     {"iCalendarType", DataOfText("1")},
+                     {"Complete", DataOfText("1")}}};
+  };
+  const auto unnamedCopy = [this] {
+    host_.localeName.reset();
+    ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+  };
+  for (const auto& copy : {std::function<void()>(legacyCopy), std::function<void()>(unnamedCopy)}) {
+    for (const bool fixFirst : {false, true}) {
+      SCOPED_TRACE(fixFirst ? "--fix, then --undo" : "--undo");
+      Hold(kGermany, kGerman);
+      copy();
+      host_.SwitchLocale("fr-FR", kFrench);
+      LoadUserLocale(fake_, kFrance);
+      if (fixFirst) {
+        EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
+        EXPECT_EQ(RunWith({"--undo"}).exitCode, 1);
+      } else {
+        const dfcheck::Output output = RunWith({"--undo"});
+        EXPECT_EQ(output.exitCode, 2);
+        EXPECT_TRUE(Contains(output.err, "records no locale")) << output.err;
+      }
+      EXPECT_EQ(host_.StoredTexts(), kFrench);
+    }
   }
 }
 
@@ -605,6 +960,13 @@ TEST_F(FixTest, APolicyThatKeepsTheSettingsRefusesEveryWrite) {
       EXPECT_FALSE(host_.copy.exists);
       EXPECT_EQ(host_.announcements, 0);
     }
+    // Where the check passes too, --dry-run refuses as --fix does.
+    Hold(kGermany, kGerman);
+    host_.policy = {};
+    ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+    host_.policy = {c.machine, c.user};
+    EXPECT_EQ(RunWith({"--dry-run"}).exitCode == 2, c.on);
+    EXPECT_EQ(RunWith({"--fix"}).exitCode == 2, c.on);
   }
 }
 

@@ -1,4 +1,4 @@
-// The saved copy as dfcheck 1.0.0 and 1.1.0 left it, from fixtures that
+// The saved copy as dfcheck 1.0.0, 1.1.0 and 1.2.0 left it, from fixtures that
 // their own code wrote (fixtures/README.md): this build reads each as it
 // should, and writes the same bytes in the same order where it writes
 // that state.
@@ -189,10 +189,26 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
         {"sDate", DataOfText(".")},
         {"iDate", DataOfText("1")},
         {"Absent", DataOfText("iCalendarType")}}},
-      {"1.0.0/restoring", {"--undo"}, 1, R"(Restored iDate "2" -> "1")", kStart, {}},
-      // A 1.0.0 copy does not say what the fix left: it is put back whole.
+      // A 1.0.0 copy records neither what the fix left nor the locale, and
+      // its fix left a format that passes: one that fails was chosen since,
+      // and is put back over only when forced. An undo that it ended part
+      // of the way gives such a format too.
+      {"1.0.0/restoring",
+       {"--undo"},
+       2,
+       "the saved copy under HKCU\\Software\\DateFormatCheck records no locale, and the "
+       "format now fails the check",
+       {},
+       {}},
+      {"1.0.0/restoring", {"--undo", "--force"}, 1, R"(Restored iDate "2" -> "1")", kStart, {}},
       {"1.0.0/user_change",
        {"--undo"},
+       2,
+       "the saved copy under HKCU\\Software\\DateFormatCheck records no locale",
+       {},
+       {}},
+      {"1.0.0/user_change",
+       {"--undo", "--force"},
        1,
        R"(Restored sShortDate "dd-MM-yyyy" -> "d.M.yyyy")",
        kStart,
@@ -232,6 +248,20 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
        R"(Restored sShortDate "yyyy/MM/dd" -> "dd-MM-yyyy")",
        kUsersChoice,
        {}},
+      // Ended before it changed a setting, with what it was to set.
+      {"1.2.0/pending",
+       {"--undo"},
+       1,
+       R"(of a fix that ended before it recorded what it set: sShortDate "d.M.yyyy" -> )"
+       R"("yyyy/M/d", iCalendarType (not stored), sDate "." -> "/", iDate "1" -> "2".)",
+       kStart,
+       {}},
+      {"1.2.0/restoring",
+       {"--undo"},
+       1,
+       R"(Restored sShortDate "yyyy/M/d" -> "d.M.yyyy")",
+       kStart,
+       {}},
       {"1.1.0/foreign_names",
        {"--undo"},
        1,
@@ -240,7 +270,8 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
        {{"Note", DataOfText("mine")}}},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.fixture) + ", " + c.args.front());
+    SCOPED_TRACE(std::string(c.fixture) + ", " + c.args.front() +
+                 (c.args.size() > 1 ? " " + c.args.back() : ""));
     const Keys fixture = ReadFixture(c.fixture);
     Load(fixture);
     const dfcheck::Output output = RunWith(c.args);
@@ -274,8 +305,8 @@ TEST_F(SavedCopyFixtures, ThisBuildWritesTheSameBytesInTheSameOrder) {
     bool killed;
   } kCases[] = {
       {"1.1.0/whole", [this](int) { RunWith({"--fix"}); }, false},
-      {"1.1.0/pending", [this](int kill) { RunWith({"--fix"}, kill); }, true},
-      {"1.1.0/restoring",
+      {"1.2.0/pending", [this](int kill) { RunWith({"--fix"}, kill); }, true},
+      {"1.2.0/restoring",
        [this](int kill) {
          RunWith({"--fix"});
          RunWith({"--undo"}, kill);

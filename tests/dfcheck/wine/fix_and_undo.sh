@@ -42,14 +42,20 @@ expect_json Information
 expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)" --undo
 expect_unchanged_since before.reg "--undo"
 
-# The user sets another format after a fix; a second fix saves it in place
-# of the first, so that the undo ends at the user's latest own choice.
+# The user sets another short date alone after a fix, as a script does; a
+# second fix saves it in place of the first, so that the undo ends at the
+# user's latest own choice, with the separator that goes with it and the
+# order from before the fix (which the fix's "2" does not go with).
 expect_run 0 "" --fix
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/dev/null
+set_international iDate=1
 export_international user.reg
+set_international iDate=2
 expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\")" --fix
 [ "$(saved sShortDate)" = M/d/yyyy ] || fail "second --fix: the user's choice was not saved"
+[ "$(saved iDate)" = 1 ] || fail "second --fix: the order before the fix was not kept"
 expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"M/d/yyyy\" puts the month first; set \"yyyy/M/d\"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)" --undo
+grep -qxF 'Restored iDate "2" -> "1"' "$work/out" || fail "--undo after the second fix: iDate not restored"
 expect_unchanged_since user.reg "--undo after the second fix"
 expect_run 1 "" --undo
 grep -q '^Nothing to undo' "$work/out" || fail "second --undo: does not say that nothing is saved"
