@@ -6,5 +6,6 @@ BUILD_PACKAGES="cmake make g++ clang-format shellcheck git libgtest-dev libbench
 # python3: the dfcheck tests parse its JSON and the registry's UTF-16 exports with it.
 # openssl: the release check makes a throwaway code-signing certificate;
 # python3-jsonschema: it validates the SBOMs and the package manager's
-# manifests against their schemas (the CycloneDX ones come from npm).
-RUN_PACKAGES="wine wine64 wine32:i386 fonts-wine xvfb xserver-xephyr xauth x11-utils xdotool xclip imagemagick fonts-wqy-zenhei python3 openssl python3-jsonschema"
+# manifests against their schemas (the CycloneDX ones come from npm), and
+# python3-yaml reads the manifests.
+RUN_PACKAGES="wine wine64 wine32:i386 fonts-wine xvfb xserver-xephyr xauth x11-utils xdotool xclip imagemagick fonts-wqy-zenhei python3 openssl python3-jsonschema python3-yaml"

@@ -4,9 +4,10 @@
 # imports (no network library), machine, oldest Windows and version
 # resource, the texts' encoding, the notices of every runtime library the
 # link maps name (notices_checks.sh), each program's SBOM (sbom_checks.sh),
-# the scripts as docs/deploying.md quotes them, both programs running from the unpacked folder in a fresh Wine prefix, the
+# SECURITY.md, the scripts as docs/deploying.md quotes them, both programs running from the unpacked folder in a fresh Wine prefix, the
 # installers (msi_checks.sh, then fleet_checks.sh: one processor's package
-# per machine, a remembered folder), the checksums beside the downloads, a
+# per machine, a remembered folder), the checksums beside the downloads, the
+# package manager's manifests (manifest_checks.sh), a
 # second build giving the same bytes, a signed build (signing_checks.sh) and
 # a package code for each payload. Ends with "N passed, N failed".
 #
@@ -21,9 +22,12 @@ version_info=$build_root/windows/tests/release/version_info.exe
 programs="DateFormatCheck.exe dfcheck.exe"
 . "$source_dir/tests/release/notices_checks.sh"
 . "$source_dir/tests/release/sbom_checks.sh"
+. "$source_dir/tests/release/manifest_checks.sh"
+# The release's links, as ./package took them.
+. "$source_dir/packaging/release-settings.sh"
 scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 logon.cmd"
 # shellcheck disable=SC2086 # one script a word
-shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt $(printf 'scripts/%s ' $scripts)"
+shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt SECURITY.md $(printf 'scripts/%s ' $scripts)"
 contents="${shipped}SHA256SUMS.txt"
 # Windows' own DLLs: a program that needs any other does not start on a bare
 # Windows. None of them is a network library.
@@ -169,6 +173,16 @@ EOF_ROWS
   return "$missing"
 }
 
+# security_as_shipped FILE: SECURITY.md, UTF-8 with CR LF, its support line
+# naming the release's support link, or saying that a test build has none
+security_as_shipped() {
+  utf8_crlf "$1" || return 1
+  link=${HELP_URL:-none: this is a test build, not a release}
+  grep -qxF "$(printf 'Support link: %s\r' "$link")" "$1" || { echo "no support line: $link"; return 1; }
+  tail -c +4 "$1" | tr -d '\r' | grep -vx 'Support link: .*' >"$work/security-shipped"
+  grep -vx 'Support link: .*' "$source_dir/SECURITY.md" | cmp - "$work/security-shipped"
+}
+
 script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF and no byte-order mark
   crlf_lines "$1" || return 1
   # shellcheck disable=SC2094 # cmp only reads
@@ -247,6 +261,8 @@ for arch in win64 win32; do
     check "$arch: scripts/$script is deploy/scripts/$script with CR LF" \
       script_as_shipped "$folder/scripts/$script"
   done
+  check "$arch: SECURITY.md is the repository's, UTF-8 with CR LF, naming the support link" \
+    security_as_shipped "$folder/SECURITY.md"
   check "$arch: THIRD-PARTY-NOTICES.txt is UTF-8 with CR LF and holds each runtime part's licence" \
     notices_hold_the_licences "$folder/THIRD-PARTY-NOTICES.txt"
   for program in $programs; do
@@ -305,12 +321,17 @@ for name in win64.zip x64.msi win64-DateFormatCheck.exe.cdx.json win64-dfcheck.e
 done
 check "SHA256SUMS.txt beside the downloads (CR LF) matches the zips, the MSIs and the SBOMs" \
   checksums_match "$dist" "$released"
+check "the manifests are valid by the package manager's 1.12.0 schemas and true of both MSIs" \
+  manifests_describe "$(manifests_of "$dist")" "$dist" "$DOWNLOAD_URL"
+check "a manifest with an unknown scope, or another package's checksum, fails the manifest check" \
+  manifest_check_refuses "$(manifests_of "$dist")" "$dist"
 
 # The same commit built again in other build trees.
 repro=$work/second-build
 rm -rf "$repro"
 "$source_dir/package" "$repro" "$repro/dist" >/dev/null
-for name in $released SHA256SUMS.txt; do
+manifests=$(manifests_of "$dist")
+for name in $released SHA256SUMS.txt $(cd "$dist" && ls "${manifests#"$dist"/}"/*); do
   check "$name: a second build gives the same bytes" cmp "$dist/$name" "$repro/dist/$name"
 done
 

@@ -31,9 +31,11 @@ msi_property() {  # msi_property MSI NAME: one value of its Property table
 }
 
 tables_say() {  # tables_say MSI UPGRADE_CODE
-  # The release is built without support links, so the entry has none.
+  # The support links are the release settings' (none, for a test build).
+  # shellcheck disable=SC2153 # from packaging/release-settings.sh
   for pair in "ProductVersion=$version" "Manufacturer=雲杉工坊" "ALLUSERS=1" \
-              "UpgradeCode={$2}" "ARPNOMODIFY=1" "ARPNOREPAIR=1" "ARPHELPLINK=" "ARPURLINFOABOUT="; do
+              "UpgradeCode={$2}" "ARPNOMODIFY=1" "ARPNOREPAIR=1" \
+              "ARPHELPLINK=$HELP_URL" "ARPURLINFOABOUT=$ABOUT_URL"; do
     value=$(msi_property "$1" "${pair%%=*}")
     [ "$value" = "${pair#*=}" ] || { echo "${pair%%=*} is '$value', not '${pair#*=}'"; return 1; }
   done

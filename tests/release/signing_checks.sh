@@ -13,10 +13,54 @@ signature_verifies() {  # signature_verifies FILE CERTIFICATE
     { cat "$signing/verify-output"; return 1; }
 }
 
-signed_package() {  # signed_package OUT: ./package run with the certificate
-  SIGN_PKCS12=$signing/signer.pfx "$source_dir/package" "$build_root" "$1" \
+# The release's links, as a release's settings give them.
+signed_help_url=https://example.com/dateformatcheck/support
+signed_about_url=https://example.com/dateformatcheck/
+signed_download_url=https://example.com/dateformatcheck/@VERSION@/
+
+signed_package() {  # signed_package OUT: ./package run with the certificate and the links
+  HELP_URL=$signed_help_url ABOUT_URL=$signed_about_url DOWNLOAD_URL=$signed_download_url \
+    SIGN_PKCS12=$signing/signer.pfx "$source_dir/package" "$build_root" "$1" \
     >"$signing/package-output" || return 1
   ! grep "Not signed" "$signing/package-output"
+}
+
+# refuses_without_links OUT: a signed run lacking any one link, or with a
+# link that is not https, stops before it builds, naming the setting
+refuses_without_links() {
+  for lacking in HELP_URL= ABOUT_URL=http://example.com/ DOWNLOAD_URL=https://example.com/no-slash; do
+    status=0
+    env HELP_URL=$signed_help_url ABOUT_URL=$signed_about_url DOWNLOAD_URL=$signed_download_url \
+      "$lacking" SIGN_PKCS12="$signing/signer.pfx" "$source_dir/package" "$build_root" "$1" \
+      >"$signing/refusal-output" 2>&1 || status=$?
+    [ "$status" -eq 2 ] || { cat "$signing/refusal-output"; echo "$lacking: exit code $status"; return 1; }
+    grep -qF "a signed release needs ${lacking%%=*}, an https link" "$signing/refusal-output" ||
+      { cat "$signing/refusal-output"; return 1; }
+    [ -z "$(ls -A "$1")" ] || { echo "$lacking: wrote $(ls "$1")"; return 1; }
+  done
+}
+
+signed_manifests() {  # signed_manifests DIST
+  folder=$(manifests_of "$1")
+  manifests_describe "$folder" "$1" "$signed_download_url" || return 1
+  for line in "PublisherSupportUrl: \"$signed_help_url\"" "PackageUrl: \"$signed_about_url\""; do
+    for locale in zh-TW en-US; do
+      grep -qxF "$line" "$folder/$PACKAGE_IDENTIFIER.locale.$locale.yaml" ||
+        { echo "$locale lacks: $line"; return 1; }
+    done
+  done
+}
+
+# signed_links_named DIST FOLDER: the links in both packages' tables and in SECURITY.md
+signed_links_named() {
+  for processor in x64 x86; do
+    msi=$1/DateFormatCheck-$version-$processor.msi
+    for pair in "ARPHELPLINK=$signed_help_url" "ARPURLINFOABOUT=$signed_about_url"; do
+      value=$(msi_property "$msi" "${pair%%=*}")
+      [ "$value" = "${pair#*=}" ] || { echo "$processor ${pair%%=*} is '$value'"; return 1; }
+    done
+  done
+  HELP_URL=$signed_help_url security_as_shipped "$2/SECURITY.md"
 }
 
 signed_programs_run() {  # signed_programs_run FOLDER: in the installers' prefix
@@ -46,6 +90,9 @@ check_signed_build() {
   rm "$signing/key.pem"
 
   signed=$signing/dist
+  mkdir -p "$signing/refused"
+  check "signed: ./package refuses to sign without each of the release's links" \
+    refuses_without_links "$signing/refused"
   check "signed: ./package signs given SIGN_PKCS12 and SIGN_PASSWORD" signed_package "$signed"
   unset SIGN_PASSWORD
   check "signed: SHA256SUMS.txt beside the downloads matches the signed zips and MSIs" \
@@ -63,6 +110,10 @@ check_signed_build() {
     check "signed $arch: both signed programs run" signed_programs_run "$folder"
     check_sboms_of "$signed" "$arch" "$folder" "signed "
   done
+  check "signed: both packages and SECURITY.md name the release's links" \
+    signed_links_named "$signed" "$signing/win64"
+  check "signed: the manifests are valid and true of the signed MSIs, with the release's links" \
+    signed_manifests "$signed"
   for processor in x64 x86; do
     check "signed: DateFormatCheck-$version-$processor.msi's signature verifies" \
       signature_verifies "$signed/DateFormatCheck-$version-$processor.msi" "$signing/cert.pem"
