@@ -361,11 +361,10 @@ def data_faults(content):
         key = component["KeyPath"]
         if int(component["Attributes"]) & COMPONENT_REGISTRY_KEY_PATH:
             key_kind = of_registry(registry[key]) if key in registry else None
-        elif key in files:
-            key_kind = of_folder(component["Directory_"])
         else:
             key_kind = of_folder(component["Directory_"])
-            kinds[name].add(key_kind)
+            if key not in files:  # the folder itself is the key path
+                kinds[name].add(key_kind)
         if {USER, MACHINE} <= kinds[name]:
             key_text = {USER: "an HKCU key path", MACHINE: "a per-machine key path",
                         EITHER: "an HKMU key path", None: "no key path"}[key_kind]
