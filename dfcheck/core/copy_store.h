@@ -1,5 +1,7 @@
 // The saved copy in the store, and what a fix or an undo finds before it
 // writes anything: the copy, 1.0.0's copy, the stored values and the locale.
+// The writes here are the steps that WriteOrder (write_order.h) puts in
+// order for a run; nothing else calls them to write.
 #pragma once
 
 #include <optional>
