@@ -1143,4 +1143,33 @@ TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
   }
 }
 
+// A value that the system never keeps, however written: the fix's read-back
+// names it, the derived ones included, and puts the others back.
+TEST_F(FixTest, AFixWhoseValueNeverKeepsNamesItAndPutsTheRestBack) {
+  const struct {
+    UserItem item;
+    UserLocale locale;
+    Texts start;  // where the fix changes the item
+  } kCases[] = {
+      {UserItem::ShortDate, kGermany, kGerman},
+      {UserItem::DateSep, kGermany, kGerman},
+      {UserItem::DateOrder, kGermany, kGerman},
+      {UserItem::CalendarType, kKorean, kKoreanEra},
+  };
+  for (const auto& c : kCases) {
+    const std::string name(dfcheck::ValueName(c.item));
+    SCOPED_TRACE(name);
+    Hold(c.locale, c.start);
+    host_.ignoreWritesOf = {c.item};
+    const dfcheck::Output output = RunWith({"--fix"});
+    host_.ignoreWritesOf.clear();
+    EXPECT_EQ(output.exitCode, 2);
+    EXPECT_TRUE(Contains(output.err, name + " did not read back as written. The earlier values "
+                                            "are back, and the copy saved by this run is removed"))
+        << output.err;
+    EXPECT_EQ(host_.StoredTexts(), c.start);
+    EXPECT_FALSE(host_.copy.exists);
+  }
+}
+
 }  // namespace
