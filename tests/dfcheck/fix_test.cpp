@@ -1221,8 +1221,9 @@ TEST_F(FixTest, AFixWhoseValueNeverKeepsNamesItAndPutsTheRestBack) {
     const dfcheck::Output output = RunWith({"--fix"});
     host_.ignoreWritesOf.clear();
     EXPECT_EQ(output.exitCode, 2);
-    EXPECT_TRUE(Contains(output.err, name + " did not read back as written. The earlier values "
-                                            "are back, and the copy saved by this run is removed"))
+    EXPECT_TRUE(Contains(output.err, "(" + name +
+                                         ") did not read back as written. The earlier values "
+                                         "are back, and the copy saved by this run is removed"))
         << output.err;
     EXPECT_EQ(host_.StoredTexts(), c.start);
     EXPECT_FALSE(host_.copy.exists);
