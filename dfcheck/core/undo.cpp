@@ -53,7 +53,7 @@ void RecordRemoval(SettingsStore& store, const Found& found, const CopyReading& 
     if (!names.empty()) record.leftOver.push_back({place, std::move(names)});
   };
   if (found.legacy.state == CopyReading::State::Whole) left(SavedPlace::LegacyCopy, found.legacy);
-  if (found.copy.state != CopyReading::State::None) left(SavedPlace::Copy, copy);
+  if (!copy.own.empty()) left(SavedPlace::Copy, copy);
   record.copyRemoved = record.leftOver.empty();
 }
 
@@ -100,13 +100,19 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
   }
 
   const StoredValues wanted = ValuesToRestore(copy, found.stored, force, record);
-  // Which units it puts back, told in the copy first: a unit left part put
-  // back looks changed by the user, and the next run must know better.
-  // Without what the fix left, every unit is put back anyway.
-  const bool tellsCopy = copy.after && &reading == &found.copy && !wanted.empty();
+  // Which units it puts back, and to what, told in the copy first: a unit
+  // left part put back looks changed by the user, and the next run must
+  // know better. A copy that does not tell what its fix left (1.0.0's, in
+  // the key above) is told as one that does, in the copy's key: the values
+  // now are the fix's, as the undo judged them, under the locale now.
+  std::optional<SavedCopy> told;
+  if (!wanted.empty()) {
+    told = copy;
+    if (!told->after) told->after = found.stored;
+    if (!told->localeName) told->localeName = found.localeName;
+  }
   Failure failure;
-  const std::optional<WriteOrder> writes = WriteOrder::Announce(
-      lock, host, found, tellsCopy ? std::optional(copy) : std::nullopt, failure);
+  const std::optional<WriteOrder> writes = WriteOrder::Announce(lock, host, found, told, failure);
   if (!writes) {
     Refusal refusal(RefusalKind::CopyNotUpdated);
     refusal.failure = *failure;
