@@ -15,6 +15,14 @@ if [ ! -f "$marker" ]; then
   timeout 300 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
   touch "$marker"
 fi
+# A program that crashes ends with Wine's backtrace on stderr, where a test's
+# log keeps it, instead of staying alive behind a crash dialog that no one
+# will close.
+marker="$WINEPREFIX/.dfc-no-crash-dialog"
+if [ ! -f "$marker" ]; then
+  timeout 300 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+  touch "$marker"
+fi
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 [ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
 timeout 300 wineserver -w

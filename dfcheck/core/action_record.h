@@ -63,7 +63,14 @@ struct ActionRecord {
   std::optional<SavedCopy> found;           // the undo's copy as it found it
   std::vector<KeptValue> kept;
   std::optional<bool> announced;  // every program answered the broadcast in time
-  bool copyRemoved = false;
+  bool copyRemoved = false;       // its mark and every one of its values
+  // Where removing the copy's values after its mark left some: no copy,
+  // which the next --undo removes. The key and the names still there.
+  struct LeftOver {
+    SavedPlace place;
+    std::vector<std::string> names;
+  };
+  std::vector<LeftOver> leftOver;
   // The check in a new process could not run: the check shown is this
   // process's own view, which may not show every change.
   Failure unconfirmed;

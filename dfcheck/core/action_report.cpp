@@ -118,7 +118,8 @@ std::string PutBackText(const Words& words, const Refusal& refusal) {
     case PutBack::FixPutBackFailed:
       return words.Say<Text::FixPutBackFailed>(failed, Hole<"key">{CopyText(SavedPlace::Copy)});
     case PutBack::UndoPutBack: return words.Say<Text::UndoPutBack>();
-    case PutBack::UndoPutBackFailed: return words.Say<Text::UndoPutBackFailed>(failed);
+    case PutBack::UndoPutBackFailed:
+      return words.Say<Text::UndoPutBackFailed>(failed, Hole<"key">{CopyText(refusal.place)});
   }
   return words.Say<Text::PutBackNotNeeded>();
 }
@@ -241,6 +242,12 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
                                       : words.Say<Text::AnnouncedLate>());
   if (record.copyRemoved)
     lines.push_back(words.Say<Text::CopyRemoved>(Hole<"key">{CopyText(record.copyPlace)}));
+  for (const ActionRecord::LeftOver& left : record.leftOver) {
+    std::vector<std::string> names;
+    for (const std::string& name : left.names) names.push_back(Quoted(name));
+    lines.push_back(words.Say<Text::CopyLeftOver>(
+        Hole<"key">{CopyText(left.place)}, Hole<"names">{words.Joined(names, Text::ListJoiner)}));
+  }
   if (record.unconfirmed)
     lines.push_back(
         words.Say<Text::Unconfirmed>(Hole<"failure">{FailureText(*record.unconfirmed, language)}));

@@ -100,6 +100,18 @@ Failure RemoveCopyNames(const SettingsLock&, SettingsStore& store, SavedPlace pl
   return std::nullopt;
 }
 
+std::vector<std::string> NamesLeft(SettingsStore& store, SavedPlace place,
+                                   const CopyReading& reading) {
+  KeyValues key;
+  if (store.ReadSaved(place, key)) return reading.own;
+  std::vector<std::string> left;
+  for (const auto& [name, data] : key.values)
+    if (std::any_of(reading.own.begin(), reading.own.end(),
+                    [&name](const std::string& own) { return SameName(own, name); }))
+      left.push_back(name);
+  return left;
+}
+
 Failure PutCopyBack(const SettingsLock& lock, SettingsStore& store, const Found& found,
                     const SavedCopy& written, unsigned generation) {
   CopyReading ours;

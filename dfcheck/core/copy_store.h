@@ -1,5 +1,7 @@
 // The saved copy in the store, and what a fix or an undo finds before it
 // writes anything: the copy, 1.0.0's copy, the stored values and the locale.
+// The writes here are the steps that WriteOrder (write_order.h) puts in
+// order for a run; nothing else calls them to write.
 #pragma once
 
 #include <optional>
@@ -36,6 +38,11 @@ Failure WriteCopy(const SettingsLock& lock, SettingsStore& store, const SavedCop
 // failure, since without it what is left is no copy.
 Failure RemoveCopyNames(const SettingsLock& lock, SettingsStore& store, SavedPlace place,
                         const CopyReading& reading, const std::vector<std::string>& keep = {});
+
+// The reading's names that are still under the place, as stored: all of
+// them where the key cannot be read.
+std::vector<std::string> NamesLeft(SettingsStore& store, SavedPlace place,
+                                   const CopyReading& reading);
 
 // Puts the copy back as it was before a run that wrote the generation: the
 // earlier generation's mark again, or no copy where there was none.

@@ -1,6 +1,12 @@
 // --fix and --dry-run: the writes that apply the suggestion for the current
-// user, with the values before them saved first. Every failure leaves the
-// settings and the saved copy as they were before the run.
+// user, with the values before them saved first. A refusal leaves the
+// settings as they were before the run, and a copy in force that an undo
+// ends with as it would have before; but where putting the values back
+// failed too (FixPutBackFailed), each value that the fix was setting is as
+// before it or as it set it, and the copy in force holds the values before
+// the fix, which --undo puts back. Values that a refused run wrote beside
+// the copy and could not remove again have no mark: no copy, and the next
+// run removes them.
 #pragma once
 
 #include <optional>

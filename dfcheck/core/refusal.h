@@ -39,8 +39,12 @@ enum class PutBack {
   NotNeeded,
   FixPutBack,                // the values before the fix are back
   FixPutBackAndCopyRemoved,  // and the copy that this run saved is gone
-  FixPutBackFailed,          // the copy is kept for --undo
-  UndoPutBack,               // the values before the undo are back, the copy kept
+  // Each value that the fix was setting is as before it or as it set it;
+  // the copy in force holds the values before the fix, for --undo.
+  FixPutBackFailed,
+  UndoPutBack,  // the values before the undo are back, the copy kept
+  // Each value that the undo was putting back is as before the undo or as
+  // before the fix; the copy is kept, and --undo again puts it back.
   UndoPutBackFailed,
 };
 

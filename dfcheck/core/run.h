@@ -13,8 +13,11 @@ namespace dfcheck {
 
 // For every action, 0 or 1 is the check's answer when dfcheck ends: it
 // passes, or it does not. 2: dfcheck could not do what was asked, or was
-// called wrongly, and changed nothing; the reason is on stderr and nothing
-// is on stdout.
+// called wrongly; the reason is on stderr and nothing is on stdout. It
+// changed nothing, but where a failed --fix or --undo could not put the
+// values back either (PutBack::FixPutBackFailed, UndoPutBackFailed): then
+// the reason says so, and that the saved copy is kept, from which --undo
+// puts the values before the fix back.
 inline constexpr int kExitInformation = 0;
 inline constexpr int kExitError = 1;
 inline constexpr int kExitCannotRun = 2;

@@ -73,6 +73,7 @@ enum class Text {
   Kept,
   KeptWithShortDate,
   CopyRemoved,
+  CopyLeftOver,
   Unconfirmed,
   PressEnter,
   // Why dfcheck refused.
@@ -234,9 +235,9 @@ inline constexpr TextRow kTexts[] = {
     {Text::UnfinishedCopy,
      "Nothing to undo: what was left under {key} is no whole copy, but part of one that "
      "a fix was saving or an undo removing when it ended, and no setting was changed "
-     "after it; removed it.",
+     "after it.",
      "沒有可以還原的：{key} 中留下的不是完整保存的值，而是修正在保存、或還原在刪除時中斷"
-     "所留下的一部分，之後沒有改過任何設定；已把它刪除。"},
+     "所留下的一部分，之後沒有改過任何設定。"},
     {Text::FoundLegacyCopy, "Found the copy that dfcheck 1.0.0 saved under {key}",
      "找到 dfcheck 1.0.0 保存在 {key} 的值"},
     {Text::FoundCopy, "Found the copy under {key}, saved under {locale}",
@@ -258,6 +259,11 @@ inline constexpr TextRow kTexts[] = {
      "保留 {setting} {now}：它與修正後選的簡短日期（sShortDate）{shortDate} 相符（修正前是 "
      "{before}）"},
     {Text::CopyRemoved, "Removed the saved copy under {key}.", "已刪除保存在 {key} 的值。"},
+    {Text::CopyLeftOver,
+     "Could not remove all of the saved copy under {key}: {names} are still there. Without "
+     "the copy's mark they are no copy; dfcheck --undo removes them.",
+     "無法刪除保存在 {key} 的全部值：{names} 還在。少了完整保存的標記，它們已不算保存的值；"
+     "dfcheck --undo 會把它們刪除。"},
     {Text::Unconfirmed,
      "Note: could not check in a new process ({failure}), so the check below is this "
      "process's own, which may not show every change.",
@@ -344,17 +350,22 @@ inline constexpr TextRow kTexts[] = {
      ". The earlier values are back, and the copy saved by this run is removed.",
      "。原來的值已經改回來了，這次保存的值也已刪除。"},
     {Text::FixPutBackFailed,
-     "; putting the earlier values back failed too: {failure}. The saved copy under {key} is "
-     "kept: dfcheck --undo puts the values before the fix back.",
-     "；改回原來的值也失敗了：{failure}。保存在 {key} 的值保留著：dfcheck --undo 可以改回修正前"
-     "的值。"},
+     "; putting the earlier values back failed too: {failure}. Each value that the fix was "
+     "setting is now either as before the fix or as the fix set it; the saved copy under {key} "
+     "holds those before the fix, and dfcheck --undo puts them back.",
+     "；改回原來的值也失敗了：{failure}。修正正在設定的每個值，現在可能是修正前的值，也可能是"
+     "修正設定的值；保存在 {key} 的是修正前的值，執行 dfcheck --undo 可以改回去。"},
     {Text::UndoPutBack,
      ". The values that the undo had changed are back as they were, and the saved "
      "copy is kept.",
      "。還原時改過的值已經恢復原狀，保存的值也保留著。"},
     {Text::UndoPutBackFailed,
-     "; putting back the values from before the undo failed too: {failure}.",
-     "；恢復還原前的值也失敗了：{failure}。"},
+     "; putting back the values from before the undo failed too: {failure}. Each value that "
+     "the undo was putting back is now either as before the undo or as before the fix; the "
+     "saved copy under {key} is kept, and dfcheck --undo run again puts the values before the "
+     "fix back.",
+     "；恢復還原前的值也失敗了：{failure}。還原正在改回的每個值，現在可能是還原前的值，也可能"
+     "是修正前的值；保存在 {key} 的值保留著，再執行一次 dfcheck --undo 可以改回修正前的值。"},
     {Text::FailedValue, "{setting}: {failure}", "{setting}：{failure}"},
     {Text::ValueNotReadBack, "{setting} did not read back as written",
      "{setting} 寫入後讀回的值不一樣"},
@@ -401,7 +412,8 @@ inline constexpr TextRow kTexts[] = {
      "  --lang     the language of the text, zh-TW or en; the JSON is the same in both\n"
      "  --pause    wait for Enter at the end, as a shortcut's window must\n"
      "Exit code, for every action: 0 the check passes when dfcheck ends, 1 it does\n"
-     "  not, 2 dfcheck could not do what was asked and changed nothing.\n",
+     "  not, 2 dfcheck could not do what was asked and changed nothing; where it\n"
+     "  could not put back what it had changed, it says what is left and what to do.\n",
      "用法：dfcheck [--json] [--utf8] [--strict] [--lang zh-TW | --lang en] [--pause]\n"
      "             [--fix [--dry-run] | --dry-run | --undo [--force]]\n"
      "      dfcheck --help | /? | --version\n"
@@ -420,7 +432,8 @@ inline constexpr TextRow kTexts[] = {
      "  --lang       文字的語言，zh-TW 或 en；JSON 在兩種語言下都一樣\n"
      "  --pause      結束前等待按 Enter 鍵，供捷徑開啟的視窗使用\n"
      "結束代碼，每個動作都一樣：0 表示 dfcheck 結束時檢查通過，1 表示不通過，2 表示\n"
-     "  無法完成要求的動作，沒有做任何修改。\n"},
+     "  無法完成要求的動作，沒有做任何修改；無法改回已改的值時，會說明留下了什麼\n"
+     "  以及如何還原。\n"},
 };
 
 }  // namespace dfcheck

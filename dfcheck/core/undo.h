@@ -1,7 +1,13 @@
 // --undo: puts back what the last fix changed and the user has not changed
 // since, and removes the saved copy: once each value is put back or the
-// user's own, nothing in it is needed. Every failure leaves the settings and
-// the copy as they were before the run.
+// user's own, nothing in it is needed. A refusal leaves the settings as they
+// were before the run and a copy in force that a next undo ends as this one
+// would have; but where putting the values back failed too
+// (UndoPutBackFailed), each value that the undo was putting back is as
+// before the undo or as before the fix, and the copy, kept, has --undo run
+// again put the values before the fix back. Values of the copy that could
+// not be removed after its mark are listed (ActionRecord::leftOver), never
+// said removed.
 #pragma once
 
 #include <optional>

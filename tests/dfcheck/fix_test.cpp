@@ -1082,12 +1082,21 @@ TEST_F(FixTest, AWriteLostAnywhereIsNoticedAndTheUndoStillEndsAtTheOriginal) {
     const dfcheck::Output undo = lostIn({"--undo"}, lost);
     if (host_.writes < lost) break;
     expectTrue(undo, kGerman, fixed);
+    // Said removed, it is; else the copy is there, or what is left of it is
+    // named, for the next undo to take.
+    const bool leftOver = Contains(undo.out, "Could not remove all of the saved copy");
+    EXPECT_EQ(Contains(undo.out, "Removed the saved copy"), undo.exitCode != 2 && !leftOver);
     if (undo.exitCode == 2) {
       EXPECT_TRUE(host_.CopyIsWhole());
+    } else {
+      EXPECT_EQ(host_.copy.values.empty(), !leftOver) << undo.out;
+      EXPECT_FALSE(host_.CopyIsWhole());
+    }
+    if (undo.exitCode == 2 || leftOver) {
       EXPECT_NE(RunWith({"--undo"}).exitCode, 2);
     }
     EXPECT_EQ(host_.StoredTexts(), kGerman);
-    EXPECT_FALSE(host_.CopyIsWhole());
+    EXPECT_TRUE(host_.copy.values.empty());
   }
 }
 
@@ -1097,6 +1106,7 @@ TEST_F(FixTest, AWriteLostAnywhereIsNoticedAndTheUndoStillEndsAtTheOriginal) {
 TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
   for (const char* action : {"--fix", "--undo"}) {
     const bool undo = std::string(action) == "--undo";
+    bool putBackFailed = false;
     for (int lost = 1;; ++lost) {
       SCOPED_TRACE(std::string(action) + ", write " + std::to_string(lost) + " lost");
       Hold(kKorean, kKoreanEra);
@@ -1115,7 +1125,12 @@ TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
       if (host_.writes < lost) break;
       EXPECT_EQ(output.exitCode, 2);
       if (Contains(output.err, "failed too")) {
+        putBackFailed = true;
         EXPECT_TRUE(Contains(output.err, "did not read back as written")) << output.err;
+        EXPECT_TRUE(Contains(output.err,
+                             "the saved copy under HKCU\\Software\\DateFormatCheck\\SavedSettings"))
+            << output.err;
+        EXPECT_TRUE(Contains(output.err, "dfcheck --undo")) << output.err;
         EXPECT_TRUE(host_.CopyIsWhole());
       } else {
         EXPECT_EQ(host_.stored, before) << output.err;
@@ -1124,6 +1139,7 @@ TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
       EXPECT_EQ(host_.StoredTexts(), kKoreanEra);
       EXPECT_FALSE(host_.CopyIsWhole());
     }
+    EXPECT_TRUE(putBackFailed) << action << ": no lost write failed its put-back";
   }
 }
 

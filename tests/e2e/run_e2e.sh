@@ -13,7 +13,9 @@ here=$(dirname "$0")
 
 # One locale for every Wine command: a Wine process started under another
 # locale than the prefix's resets the user's regional overrides.
-export LC_ALL=zh_TW.UTF-8 WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# DFC_E2E_WINEDEBUG, if set, gives Wine's channels for a diagnosing run.
+export LC_ALL=zh_TW.UTF-8 WINEPREFIX="$prefix" WINEDEBUG="${DFC_E2E_WINEDEBUG:--all}" \
+  WINEDLLOVERRIDES="mscoree,mshtml="
 
 start_x_server Xvfb -screen 0 1024x768x24
 

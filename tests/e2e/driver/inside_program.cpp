@@ -63,14 +63,38 @@ BYTE* RemoteExport(DWORD id, const std::string& name) {
   return remote_base + (local_export - reinterpret_cast<BYTE*>(local));
 }
 
-std::optional<DWORD> CallInProcess(HANDLE process, DWORD id, const std::string& procedure,
-                                   const std::wstring& argument) {
+// Loads the test library into the process `id` from its own window thread
+// `thread`, through a window hook, and waits until the library's waiting
+// thread runs there (hook/window_hook_load.cpp says why no remote thread does it).
+bool LoadIntoProgram(HANDLE process, DWORD id, DWORD thread) {
+  BYTE* started = RemoteExport(id, "waiting_thread_started");
+  LONG value = 0;
+  const auto runs = [&] {
+    return started && ReadProcessMemory(process, started, &value, sizeof value, nullptr) &&
+           value == 1;
+  };
+  if (runs()) return true;
   const std::wstring library = PathFromEnvironment(L"DFC_TEST_HOOK");
-  // kernel32 lies at the same address in every process of the session.
-  auto* load_library = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
-  // The exit code holds only the low half of the module's address: look the module up instead.
-  if (library.empty() || !RunInside(process, load_library, library)) return {};
+  HMODULE local = LoadLibraryW(library.c_str());
+  auto* hook_procedure = local ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
+                                     GetProcAddress(local, "LoadThroughWindowHook")))
+                               : nullptr;
+  HHOOK hook =
+      hook_procedure ? SetWindowsHookExW(WH_GETMESSAGE, hook_procedure, local, thread) : nullptr;
+  if (!hook) return false;
+  // The hook runs as the thread takes its next message: this one, unless another comes first.
+  PostThreadMessageW(thread, WM_NULL, 0, 0);
+  const bool loaded = WaitUntil([&] {
+    if (!started) started = RemoteExport(id, "waiting_thread_started");
+    return runs();
+  });
+  UnhookWindowsHookEx(hook);
+  return loaded;
+}
+
+std::optional<DWORD> CallInProcess(HANDLE process, DWORD id, DWORD thread,
+                                   const std::string& procedure, const std::wstring& argument) {
+  if (!LoadIntoProgram(process, id, thread)) return {};
   BYTE* remote_procedure = RemoteExport(id, procedure);
   if (!remote_procedure) return {};
   return RunInside(
@@ -93,8 +117,9 @@ std::optional<unsigned long> CallInside(const Program& program, const char* proc
   }
   auto result = std::make_shared<std::optional<DWORD>>();
   auto done = std::make_shared<std::atomic<bool>>(false);
-  std::thread([=, id = program.Id(), name = std::string(procedure)] {
-    *result = CallInProcess(process, id, name, argument);
+  std::thread([=, id = program.Id(), thread = program.WindowThreadId(),
+               name = std::string(procedure)] {
+    *result = CallInProcess(process, id, thread, name, argument);
     CloseHandle(process);
     *done = true;
   }).detach();

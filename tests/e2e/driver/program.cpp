@@ -14,17 +14,8 @@ bool IsShown(HWND window) {
   return IsWindowVisible(window) && GetWindowRect(window, &rect) && !IsRectEmpty(&rect);
 }
 
-}  // namespace
-
-std::wstring PathFromEnvironment(const wchar_t* name) {
-  std::vector<wchar_t> value(MAX_PATH * 4);
-  const DWORD length =
-      GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
-  if (length == 0 || length >= value.size()) return {};
-  return std::wstring(value.data(), length);
-}
-
-Program::Program(const std::wstring& exe, std::optional<WORD> show, const std::wstring& arguments) {
+PROCESS_INFORMATION StartProcess(const std::wstring& exe, std::optional<WORD> show,
+                                 const std::wstring& arguments) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   if (show) {
@@ -41,7 +32,7 @@ Program::Program(const std::wstring& exe, std::optional<WORD> show, const std::w
   for (int attempt = 1;; ++attempt) {
     if (CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        nullptr, &startup, &info)) {
-      break;
+      return info;
     }
     const DWORD error = GetLastError();
     if (error != ERROR_INTERNAL_ERROR || attempt == 3) {
@@ -50,9 +41,27 @@ Program::Program(const std::wstring& exe, std::optional<WORD> show, const std::w
     std::fprintf(stderr, "Wine failed to start the program (error %lu); starting it again\n",
                  error);
   }
-  CloseHandle(info.hThread);
-  process_ = info.hProcess;
-  id_ = info.dwProcessId;
+}
+
+}  // namespace
+
+std::wstring PathFromEnvironment(const wchar_t* name) {
+  std::vector<wchar_t> value(MAX_PATH * 4);
+  const DWORD length =
+      GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+  if (length == 0 || length >= value.size()) return {};
+  return std::wstring(value.data(), length);
+}
+
+Program::Program(const std::wstring& exe, std::optional<WORD> show, const std::wstring& arguments)
+    : Program(StartProcess(exe, show, arguments)) {}
+
+Program::Program(const PROCESS_INFORMATION& started)
+    : process_(started.hProcess),
+      id_(started.dwProcessId),
+      thread_id_(started.dwThreadId),
+      watch_(WindowThreadWatch::Of(started.hThread)) {
+  CloseHandle(started.hThread);
   // Until the program waits for input, its windows may not all exist yet.
   WaitForInputIdle(process_, static_cast<DWORD>(kPatience.count()));
 }
@@ -98,8 +107,9 @@ bool Program::WaitUntilGone(const std::wstring& caption) const {
   return WaitUntil([&] { return FindWindow(caption) == nullptr; });
 }
 
-std::optional<DWORD> Program::WaitForExit() const {
+std::optional<DWORD> Program::WaitForExit() {
   if (!WaitUntil([&] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; })) return {};
+  watch_.EndSeen();
   DWORD code = 0;
   GetExitCodeProcess(process_, &code);
   return code;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "window_thread_watch.h"
+
 namespace e2e {
 
 // The path of an executable that the harness names in environment variable `name`.
@@ -24,6 +26,8 @@ class Program {
 
   HANDLE Process() const { return process_; }
   DWORD Id() const { return id_; }
+  // The process's first thread, where its windows live.
+  DWORD WindowThreadId() const { return thread_id_; }
 
   // The process's top-level window with exactly this caption that the user
   // sees (visible, of some size), or null. `shown_only` false also finds
@@ -35,12 +39,19 @@ class Program {
   // Waits until the user sees no window with that caption.
   bool WaitUntilGone(const std::wstring& caption) const;
 
-  // The exit code once the process has ended, or nothing if it still runs after the wait.
-  std::optional<DWORD> WaitForExit() const;
+  // The exit code once the process has ended, or nothing if it still runs
+  // after the wait. Once it has answered, the test's waits no longer depend
+  // on the process.
+  std::optional<DWORD> WaitForExit();
 
  private:
-  HANDLE process_ = nullptr;
-  DWORD id_ = 0;
+  explicit Program(const PROCESS_INFORMATION& started);
+
+  HANDLE process_;
+  DWORD id_;
+  DWORD thread_id_;
+  // Ends every wait of the test at once, naming the program, when its window thread dies.
+  WindowThreadWatch watch_;
 };
 
 // Helpers on any window.

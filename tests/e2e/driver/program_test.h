@@ -13,6 +13,7 @@
 #include "confirmed_input.h"
 #include "program.h"
 #include "program_messages.h"
+#include "window_thread_watch.h"
 
 namespace e2e {
 
@@ -85,6 +86,8 @@ class ProgramTest : public ::testing::Test {
   HWND main_ = nullptr;
 
  private:
+  // Every window that a test waits for lies on the desktop and goes with it.
+  WindowThreadWatch desktop_ = WindowThreadWatch::OfDesktop();
   std::unique_ptr<ProgramMessages> messages_;
   std::unique_ptr<ConfirmedInput> confirmed_;
 };
