@@ -225,7 +225,7 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
       {"1.1.0/pending",
        {"--undo"},
        1,
-       R"(of a fix that ended before it recorded what it set: sShortDate "d.M.yyyy", )"
+       R"(of a fix that ended before it recorded what it left: sShortDate "d.M.yyyy", )"
        R"(iCalendarType (not stored), sDate ".", iDate "1".)",
        kStart,
        {}},
@@ -252,7 +252,7 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
       {"1.2.0/pending",
        {"--undo"},
        1,
-       R"(of a fix that ended before it recorded what it set: sShortDate "d.M.yyyy" -> )"
+       R"(of a fix that ended before it recorded what it left: sShortDate "d.M.yyyy" -> )"
        R"("yyyy/M/d", iCalendarType (not stored), sDate "." -> "/", iDate "1" -> "2".)",
        kStart,
        {}},
