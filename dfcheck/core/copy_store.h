@@ -34,8 +34,9 @@ Failure WriteCopy(const SettingsLock& lock, SettingsStore& store, const SavedCop
                   unsigned generation);
 
 // Removes dfcheck's names of the place but those of keep, and then the keys
-// left empty. The mark goes first: a failure to remove it is the one
-// failure, since without it what is left is no copy.
+// left empty. The mark goes first, read back as gone: a failure to remove
+// it is the one failure, since without it what is left is no copy (which
+// NamesLeft tells, for a report that does not say it removed it).
 Failure RemoveCopyNames(const SettingsLock& lock, SettingsStore& store, SavedPlace place,
                         const CopyReading& reading, const std::vector<std::string>& keep = {});
 
