@@ -6,7 +6,7 @@
 #
 # era_calendar.sh DFCHECK.exe CALENDAR CALENDAR_NAME READS_AS CODE_PAGE ERA
 set -eu
-dfcheck=$1 calendar=$2 name=$3 reads_as=$4 code_page=$5 era=$6
+dfcheck=$1 calendar=$2 name=$3 reads_as=$4 era=$6  # $5 names the case only
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/lib.sh"
