@@ -6,7 +6,7 @@
 #
 # era_calendar.sh DFCHECK.exe CALENDAR CALENDAR_NAME READS_AS CODE_PAGE ERA
 set -eu
-dfcheck=$1 calendar=$2 name=$3 reads_as=$4 era=$6  # $5 names the case only
+dfcheck=$1 calendar=$2 name=$3 reads_as=$4 code_page=$5 era=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/lib.sh"
@@ -36,3 +36,6 @@ expect_run 0 "$line)" --undo
 
 set_international sShortDate='yyyy年M月d日' iCalendarType=1
 expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy年M月d日\")"
+run_dfcheck --json
+[ "$(json_member reader codePage)|$(json_member separatorFellBack)" = "$code_page|true" ] ||
+  fail "--json: the separator 年 does not fall back to / in code page $code_page"
