@@ -290,7 +290,7 @@ for arch in win64 win32; do
   for program in $programs; do
     check "$arch: $program carries version $version" carries_version "$folder/$program"
   done
-  check "$arch: detect.cmd and remediate.cmd: compliant, not, the policy, not installed" \
+  check "$arch: detect.cmd and remediate.cmd: compliant, not, policy, service account, not installed" \
     scripts_answer "$folder"
   check_sboms_of "$dist" "$arch" "$folder"
   timeout 20 wineserver -k 2>/dev/null || true

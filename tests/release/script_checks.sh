@@ -1,5 +1,5 @@
-# The device-management scripts' checks, sourced by check_package.sh: check
-# and $work, run under the prefix that WINEPREFIX names (zh-TW, nothing
+# The device-management scripts' checks, sourced by check_package.sh: check,
+# $work and $build_root, run under the prefix that WINEPREFIX names (zh-TW, nothing
 # installed).
 #
 # Wine has no PowerShell, so the batch pair stands for the PowerShell
@@ -7,7 +7,9 @@
 # and overridesDisallowed in its JSON) in the same order, so what is shown
 # is that dfcheck gives those answers in each case and that the batch files
 # read them as the docs say. A service account cannot be had under Wine (a
-# process's token is always the user's), so that case is not run.
+# process's token is always the user's): there a stand-in for dfcheck.exe
+# that refuses as dfcheck does under one (refusing_dfcheck.cpp) shows how
+# the scripts read that refusal, not that dfcheck makes it.
 # shellcheck shell=sh
 # shellcheck disable=SC2154 # the variables that check_package.sh sets before it calls these
 
@@ -29,7 +31,8 @@ script_says() {
 
 # scripts_answer FOLDER: the zip's batch pair, from FOLDER/scripts, for a
 # compliant format, one that is not, the same under the policy that keeps the
-# settings, and from a folder where no dfcheck.exe is found
+# settings, beside dfcheck's stand-in for a service account, and from a
+# folder where no dfcheck.exe is found
 scripts_answer() {
   international='HKCU\Control Panel\International'
   policy='HKCU\Software\Policies\Microsoft\Control Panel\International'
@@ -45,6 +48,14 @@ scripts_answer() {
   wine reg delete "$policy" /f >/dev/null
   script_says "$here" remediate.cmd 0 'Information: *' || return 1
   script_says "$here" detect.cmd 0 'Information: *' || return 1
+  service=$work/service-account
+  rm -rf "$service"
+  mkdir -p "$service/scripts"
+  cp "$here"/*.cmd "$service/scripts/"
+  cp "$build_root/windows/tests/release/refusing_dfcheck.exe" "$service/dfcheck.exe"
+  script_says "$service/scripts" detect.cmd 0 'Not applicable: dfcheck does not check this account' ||
+    return 1
+  script_says "$service/scripts" remediate.cmd 2 '' || return 1
   elsewhere=$work/elsewhere/scripts
   rm -rf "$elsewhere"
   mkdir -p "$elsewhere"
