@@ -36,6 +36,9 @@ for url in "${HELP_URL:-}" "${ABOUT_URL:-}"; do
   fi
 done
 product_code=$(product_code_of "$arch" "$version")
+# The one component with no file for its key path, whose code wixl cannot
+# make from a file's place: the same in every version.
+shortcuts_component=$(name_uuid "$arch" "component Shortcuts")
 
 manufacturer=雲杉工坊
 shortcut=檢測日期格式 fix_shortcut=修正日期格式 undo_shortcut=還原日期格式
@@ -44,6 +47,17 @@ downgrade="${downgrade}A newer version of DateFormatCheck is installed; uninstal
 beside_x64="這台電腦已安裝 DateFormatCheck 的 x64 套件，x86 套件不能與它並存。"
 beside_x64="${beside_x64}The x64 package of DateFormatCheck is installed on this machine;"
 beside_x64="$beside_x64 the x86 package does not install beside it."
+# The short (8.3) name of each name that is not one, for volumes and
+# settings that take short names alone: fixed here, so that every build and
+# version gives the same, and unique in each folder.
+short_names="DateFormatCheck DATEFO~1
+DateFormatCheck.exe DATEFO~1.EXE
+THIRD-PARTY-NOTICES.txt THIRD-~1.TXT
+remediate.cmd REMEDI~1.CMD
+remediate.ps1 REMEDI~1.PS1
+$shortcut DFCCHECK
+$fix_shortcut DFCFIX
+$undo_shortcut DFCUNDO"
 too_old="DateFormatCheck 需要 Windows 7 SP1 或更新版本。DateFormatCheck needs Windows 7 SP1 or later."
 windows7sp1='Installed OR VersionNT > 601 OR (VersionNT = 601 AND ServicePackLevel >= 1)'
 
@@ -56,7 +70,8 @@ msi=$work/package.msi
 # wixl finds its sources by paths relative to the current folder only.
 (cd "$work" && wixl -a "$arch" -D Version="$version" -D ProductCode="$product_code" \
   -D UpgradeCode="$upgrade_code" -D X64UpgradeCode="$x64_upgrade_code" \
-  -D X86UpgradeCode="$x86_upgrade_code" -D Win64="$win64" -D Files=files -D Icon=mainicon.ico \
+  -D X86UpgradeCode="$x86_upgrade_code" -D ShortcutsComponentCode="$shortcuts_component" \
+  -D Win64="$win64" -D Files=files -D Icon=mainicon.ico \
   -o package.msi "$here/DateFormatCheck.wxs")
 
 # table NAME: its rows (msiinfo writes binary values as files, here into $work)
@@ -66,15 +81,23 @@ property() { table Property | awk -F '\t' -v name="$1" '$1 == name { print $2 }'
 # What wixl cannot say:
 # - the tables' texts in code page 950, which holds both the Chinese and the
 #   English (conditions and names hold no quote: they go into the SQL as they are);
-# - shortcuts that start the programs themselves, as a shortcut of its own
-#   file does: wixl makes every shortcut an advertised one, whose target is a
-#   feature;
+# - shortcuts that start the programs themselves: wixl makes every shortcut
+#   an advertised one, whose target is a feature;
+# - each name's short name before its long one (short|long), where the long
+#   one is not a valid 8.3 name;
 # - the older product's removal after InstallInitialize (1500), inside the
 #   upgrade's transaction and rolled back with it, not after InstallValidate
 #   as a transaction of its own;
 # - a feature that cannot be left out (Absent="disallow", attribute 16);
 # - INSTALLDIR among the properties that the user interface may hand on to
 #   the installation;
+# - the search for the folder of an earlier version: the folder of
+#   dfcheck.exe's component, whose code every version since 1.0.0 shares
+#   (CompLocator; type 1, the key path is a file, and with no Signature row
+#   the search gives its folder), and each file of the package, and its two
+#   folders, removed from there where the install goes elsewhere (RemoveFile,
+#   on the install of the file's own component; every earlier version's
+#   files are among this one's);
 # - the x86 package's refusal to install beside the x64 one, an error that
 #   ends the installation (custom action 19) right after FindRelatedProducts
 #   (25) has found it, before anything is written; its text is first set as
@@ -85,6 +108,16 @@ property() { table Property | awk -F '\t' -v name="$1" '$1 == name { print $2 }'
 #   files without one.
 printf '\r\n\r\n950\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
 (cd "$work" && msibuild package.msi -i _ForceCodepage.idt)
+idt() {  # idt NAME HEADER TYPES KEYS ROW...: the table NAME from tab-separated lines
+  name=$1 header=$2 types=$3 keys=$4
+  shift 4
+  printf '%s\r\n' "$header" "$types" "$name	$keys" "$@" >"$work/$name.idt"
+  (cd "$work" && msibuild package.msi -i "$name.idt")
+}
+console_component=$(table Component | awk -F '\t' '$1 == "ConsoleProgram" { print $2 }')
+idt CompLocator "Signature_	ComponentId	Type" "s72	s38	I2" Signature_ \
+  "EarlierFolder	$console_component	1"
+idt AppSearch "Property	Signature_" "s72	s72" "Property	Signature_" "EARLIER_FOLDER	EarlierFolder"
 msibuild "$msi" \
   -q "UPDATE Property SET Value = '$manufacturer' WHERE Property = 'Manufacturer'" \
   -q "UPDATE Shortcut SET Name = '$shortcut', Target = '[#DateFormatCheck.exe]'
@@ -98,8 +131,30 @@ msibuild "$msi" \
   -q "INSERT INTO LaunchCondition (Condition, Description) VALUES ('$windows7sp1', '$too_old')" \
   -q "UPDATE InstallExecuteSequence SET Sequence = 1501 WHERE Action = 'RemoveExistingProducts'" \
   -q "UPDATE Feature SET Attributes = 16 WHERE Feature = 'Complete'" \
+  -q "INSERT INTO InstallUISequence (Action, Sequence) VALUES ('AppSearch', 50)" \
+  -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('AppSearch', 50)" \
   -q "UPDATE Property SET Value = '$(property SecureCustomProperties);INSTALLDIR'
       WHERE Property = 'SecureCustomProperties'"
+printf '%s\n' "$short_names" | while read -r long short; do
+  msibuild "$msi" \
+    -q "UPDATE File SET FileName = '$short|$long' WHERE FileName = '$long'" \
+    -q "UPDATE Directory SET DefaultDir = '$short|$long' WHERE DefaultDir = '$long'" \
+    -q "UPDATE Shortcut SET Name = '$short|$long' WHERE Name = '$long'"
+done
+# left_behind: a RemoveFile row for each file in the earlier folder, then for
+# the folders themselves (removed where empty)
+left_behind() {
+  { table Component | awk -F '\t' '{ print "C", $1, $3 }' OFS='\t'
+    table File | awk -F '\t' '{ print "F", $1, $2, $3 }' OFS='\t'; } | awk -F '\t' '
+    $1 == "C" { folder[$2] = ($3 == "ScriptsFolder") ? "LEFT_SCRIPTS" : "LEFT_FOLDER"; next }
+    { print "Left." $2, $3, $4, folder[$3], 1 }
+    END { print "Left.scripts", "ConsoleProgram", "", "LEFT_SCRIPTS", 1
+          print "Left.folder", "ConsoleProgram", "", "LEFT_FOLDER", 1 }' OFS='\t'
+}
+# shellcheck disable=SC2046
+(IFS='
+' && idt RemoveFile "FileKey	Component_	FileName	DirProperty	InstallMode" "s72	s72	L255	s72	i2" \
+  FileKey $(left_behind))
 if [ "$arch" = x86 ]; then
   beside_x64_found="'X64_PACKAGE_FOUND AND NOT Installed'"
   msibuild "$msi" \

@@ -17,9 +17,13 @@
 # is counted apart; an export that did not start is tried again, a dfcheck
 # run is not.
 #
-# With --hand, a user's own short date (pattern, separator and order, as the
-# regional settings panel writes them) is imported between --fix and --undo,
-# and the run counts how many of these hand changes the undo kept.
+# With --hand, a user's change lands between --fix and --undo: a short date
+# (pattern, separator and order, as the regional settings panel writes them)
+# imported, or one value alone (sShortDate, sDate or iDate) written with
+# reg add, as scripts and policies write it. The run counts how many of
+# these hand changes the undo kept, and the originals lost: values that the
+# user did not set and that did not come back as they were before the fix.
+# A round trip that loses one or does not keep the change is a miss.
 #
 # scripts/dfcheck-locales-stress.sh [--hand] [--stop-at-miss] [ROUND_TRIPS [WORKERS [SEED
 #     [BUSY [DFCHECK.exe [LOCALES]]]]]]

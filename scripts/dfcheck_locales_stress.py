@@ -21,6 +21,12 @@ NAMES = ('sShortDate', 'sDate', 'iDate', 'iCalendarType', 'Locale', 'LocaleName'
 # regional settings panel writes it: the pattern with its separator and order.
 HAND_FORMATS = (('dd-MM-yyyy', '-', '1'), ('MM.dd.yy', '.', '0'), ('d MMM yyyy', ' ', '1'),
                 ('yy-M-d', '-', '2'))
+# Or one value alone, as a script or a policy writes it with reg add: a
+# short date whose separator and order are not the fix's ("/", "2"), so
+# that the fix's are not those that go with it; a separator; an order.
+PART_VALUES = dict(sShortDate=('dd-MM-yyyy', 'MM.dd.yy', 'd MMM yyyy'), sDate=('-', '.', ' ', '~'),
+                   iDate=('0', '1'))
+UNDONE = ('sShortDate', 'sDate', 'iDate', 'iCalendarType')
 
 T0 = time.monotonic()
 DFCHECK_STEPS = ('check', '--fix', 'check after --fix', '--undo')
@@ -95,12 +101,18 @@ def judge(record):
     record['exact'] = before is not None and after == before and \
         not steps['export copy after']['exists']
     record.pop('kept', None)
-    original = steps['export before'].get('values', {}).get('sShortDate')
-    if 'hand' in record and record['hand'][0] == original:
+    record.pop('lost', None)
+    original = steps['export before'].get('values', {})
+    if isinstance(record.get('hand'), list):  # a log of a run before part changes
+        record['hand'] = dict(zip(('sShortDate', 'sDate', 'iDate'), record['hand']))
+    if 'hand' in record and record['hand'].get('sShortDate', '') == original.get('sShortDate'):
         del record['hand']  # drawn the same as the user's own: shows nothing
     if 'hand' in record:
+        hand = record['hand']
         got = steps['export after'].get('values', {})
-        record['kept'] = [got.get(k) for k in ('sShortDate', 'sDate', 'iDate')] == list(record['hand'])
+        record['kept'] = all(got.get(k) == v for k, v in hand.items())
+        # The values that the user did not set and that did not come back.
+        record['lost'] = [k for k in UNDONE if k not in hand and got.get(k) != original.get(k)]
     found = anomalies(record)
     codes = {name: step['exit'] for name, step in steps.items()}
     if record['fixed'] and codes['check after --fix'] != 0:
@@ -108,7 +120,8 @@ def judge(record):
     if record['fixed'] and 'hand' not in record and codes['--undo'] != codes['check']:
         found.append('--undo exits otherwise than the check before the fix')
     record['anomalies'] = found
-    record['missed'] = record['mode'] == 'round-trip' and not record['exact']
+    record['missed'] = not record['exact'] if record['mode'] == 'round-trip' else \
+        bool(record.get('lost')) or not record.get('kept', True)
 
 
 class Worker:
@@ -219,11 +232,19 @@ class Worker:
         fixed = fix['exit'] == 0 and fix['out'].startswith('Saved the earlier values')
         hand = None
         if self.args.mode == 'hand' and fixed:
-            # One that is neither the user's format before the fix nor the fix.
-            taken = {values(data).get('sShortDate') for data in (before, after_fix) if data}
-            hand = self.rng.choice([f for f in HAND_FORMATS if f[0] not in taken])
-            steps.append(self.import_values(env, 'hand change',
-                                            zip(('sShortDate', 'sDate', 'iDate'), hand)))
+            # Neither the user's value before the fix nor the fix's.
+            now = [values(data) for data in (before, after_fix) if data]
+            part = self.rng.choice(('panel', 'sShortDate', 'sDate', 'iDate'))
+            if part == 'panel':
+                taken = {v.get('sShortDate') for v in now}
+                chosen = self.rng.choice([f for f in HAND_FORMATS if f[0] not in taken])
+                hand = dict(zip(('sShortDate', 'sDate', 'iDate'), chosen))
+                steps.append(self.import_values(env, 'hand change', hand.items()))
+            else:
+                taken = {v.get(part) for v in now}
+                hand = {part: self.rng.choice([v for v in PART_VALUES[part] if v not in taken])}
+                steps.append(self.wine(env, 'reg', 'add', INTL, '/v', part, '/d', hand[part], '/f',
+                                       name='part change'))
         steps.append(self.wine(env, dfcheck, '--undo', name='--undo'))
         step, after = self.export(env, INTL, 'export after')
         steps.append(step)
@@ -262,7 +283,8 @@ class Counters:
     def __init__(self, quiet=False):
         self.lock = threading.Lock()
         self.quiet = quiet
-        self.figures = dict(round_trips=0, fixed=0, misses=0, kept=0, hand=0, anomalies=0)
+        self.figures = dict(round_trips=0, fixed=0, misses=0, kept=0, hand=0, part=0,
+                            originals_lost=0, anomalies=0)
         self.kinds = {}
         self.locales = set()
         self.workers = set()
@@ -278,7 +300,9 @@ class Counters:
             f['misses'] += record['missed']
             if 'kept' in record:
                 f['hand'] += 1
+                f['part'] += len(record['hand']) == 1
                 f['kept'] += record['kept']
+                f['originals_lost'] += len(record['lost'])
             f['anomalies'] += bool(record['anomalies'])
             for anomaly in record['anomalies']:
                 self.kinds[anomaly] = self.kinds.get(anomaly, 0) + 1
@@ -287,8 +311,9 @@ class Counters:
             self.loads.append(record['load'])
             self.seconds = max(self.seconds, max(s['start'] + s['seconds'] for s in record['steps']))
             if record['missed']:
+                lost = [f"lost {k}" for k in record.get('lost', [])]
                 self.misses.append(f"worker {record['worker']} round trip {record['index']} "
-                                   f"{record['locale']}: " + '; '.join(record['anomalies']))
+                                   f"{record['locale']}: " + '; '.join(lost + record['anomalies']))
                 if not self.quiet:
                     print(f'MISS: {self.misses[-1]}', flush=True)
 
@@ -307,7 +332,8 @@ class Counters:
         json.dump(summary, open(os.path.join(work, 'summary.json'), 'w'), indent=1)
         print(json.dumps(summary, indent=1))
         if mode == 'hand':
-            print(f"hand changes kept: {f['kept']} of {f['hand']}")
+            print(f"hand changes kept: {f['kept']} of {f['hand']} ({f['part']} of one value "
+                  f"alone); originals lost: {f['originals_lost']}")
         return 1 if f['misses'] else 0
 
 

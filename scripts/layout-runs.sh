@@ -31,6 +31,7 @@ echo 0 >"$out/next"
 
 # next_run: the number of the next run to start, or nothing when all have.
 next_run() {
+  # shellcheck disable=SC2016 # the inner shell expands them
   flock "$out/next" sh -c 'n=$(cat "$1"); echo $((n + 1)) >"$1"; echo "$n"' sh "$out/next"
 }
 
@@ -52,6 +53,7 @@ one_run() {
   seconds=$(echo "$(date +%s.%N) - $start" | bc)
   first=$(grep -m1 '^\[  FAILED  \] [^ ]*\.[^ ]* (' "$dir/log" | sed 's/^\[  FAILED  \] //; s/ (.*//' || true)
   [ "$status" -ne 0 ] || rm -rf "$dir/cores"
+  # shellcheck disable=SC2016 # the inner shell expands them
   flock "$out/runs.tsv" sh -c 'printf "%s\t%s\t%s\t%s\t%.1f\t%s\n" "$@" >>"$0"' "$out/runs.tsv" \
     "$number" "$layout" "$slot" "$status" "$seconds" "${first:--}"
 }

@@ -1,5 +1,7 @@
 // The saved copy in the store, and what a fix or an undo finds before it
 // writes anything: the copy, 1.0.0's copy, the stored values and the locale.
+// The writes here are the steps that WriteOrder (write_order.h) puts in
+// order for a run; nothing else calls them to write.
 #pragma once
 
 #include <optional>
@@ -32,8 +34,9 @@ Failure WriteCopy(const SettingsLock& lock, SettingsStore& store, const SavedCop
                   unsigned generation);
 
 // Removes dfcheck's names of the place but those of keep, and then the keys
-// left empty. The mark goes first: a failure to remove it is the one
-// failure, since without it what is left is no copy.
+// left empty. The mark goes first, read back as gone: a failure to remove
+// it is the one failure, since without it what is left is no copy (which
+// NamesLeft tells, for a report that does not say it removed it).
 Failure RemoveCopyNames(const SettingsLock& lock, SettingsStore& store, SavedPlace place,
                         const CopyReading& reading, const std::vector<std::string>& keep = {});
 

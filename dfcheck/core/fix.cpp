@@ -6,6 +6,7 @@
 #include "dfcheck/core/copy_store.h"
 #include "dfcheck/core/stored_values.h"
 #include "dfcheck/core/value_owners.h"
+#include "dfcheck/core/write_order.h"
 
 namespace dfcheck {
 namespace {
@@ -62,15 +63,6 @@ StoredValues Planned(StoredValues values, const std::vector<Change>& plan) {
   return values;
 }
 
-// Writes the copy as a generation of its own, and then removes the names
-// of those before it: until its mark is written, the earlier is in force.
-Failure Supersede(const SettingsLock& lock, SettingsStore& store, const CopyReading& earlier,
-                  const SavedCopy& copy, unsigned generation) {
-  if (Failure failure = WriteCopy(lock, store, copy, generation)) return failure;
-  RemoveCopyNames(lock, store, SavedPlace::Copy, earlier, NamesOf(copy, generation));
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::vector<Change> PlanFix(const Diagnosis& diagnosis, const StoredValues& stored) {
@@ -100,7 +92,6 @@ std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Chan
   Found found;
   if (auto refusal = FindSettings(host.store, found)) return refusal;
   SavedCopy copy = CopyToKeep(found, formatPasses, record);
-  const unsigned pending = NextGeneration(found.copy, found.copy.generation);
   if (plan.empty()) {
     // Nothing to set: only the user's choices since the last fix, recorded
     // in its copy as what it leaves, so that its undo keeps them.
@@ -110,55 +101,46 @@ std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Chan
       return std::nullopt;
     }
     copy.after = found.stored;
-    if (const Failure failure = Supersede(lock, host.store, found.copy, copy, pending)) {
-      PutCopyBack(lock, host.store, found, copy, pending);
-      Refusal refusal(RefusalKind::CopyNotUpdated);
-      refusal.failure = *failure;
-      return refusal;
-    }
-    return std::nullopt;
+  } else {
+    // What the fix is to set, told before it sets any: an undo after a run
+    // that ended among the writes tells them from the user's.
+    copy.after = Planned(found.stored, plan);
+    copy.planned = true;
   }
-
-  // What the fix is to set, recorded before it sets any: an undo after a
-  // run that ended among the writes tells them from the user's.
-  copy.after = Planned(found.stored, plan);
-  copy.planned = true;
-  if (const Failure failure = WriteCopy(lock, host.store, copy, pending)) {
-    PutCopyBack(lock, host.store, found, copy, pending);
-    Refusal refusal(RefusalKind::SaveFailed);
+  Failure failure;
+  const std::optional<WriteOrder> writes = WriteOrder::Announce(lock, host, found, copy, failure);
+  if (!writes) {
+    Refusal refusal(plan.empty() ? RefusalKind::CopyNotUpdated : RefusalKind::SaveFailed);
     refusal.failure = *failure;
     return refusal;
   }
+  if (plan.empty()) return writes->Settle(std::nullopt), std::nullopt;
 
-  if (auto refusal = StoreValues(lock, *copy.after, Refused::Fails, host)) {
-    if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
+  if (auto refusal = writes->StoreSettings(*copy.after, Refused::Fails)) {
+    if (const auto failed = writes->StoreSettings(found.stored, Refused::WrittenDirectly)) {
       refusal->putBack = PutBack::FixPutBackFailed;
       refusal->putBackSubject = failed->subject;
       refusal->putBackFailure = PutBackFailure(*failed);
     } else {
       const bool madeCopy = found.copy.state != CopyReading::State::Whole;
-      const bool copyBack = !PutCopyBack(lock, host.store, found, copy, pending);
+      const bool copyBack = !writes->Withdraw();
       refusal->putBack =
           madeCopy && copyBack ? PutBack::FixPutBackAndCopyRemoved : PutBack::FixPutBack;
     }
     return refusal;
   }
 
-  // What the fix left as read back, in a generation of its own. Until it
-  // is marked, the copy says what the fix was to set.
+  // What the fix left as read back; where it cannot be read, the copy keeps
+  // saying what the fix was to set.
   StoredValues after;
   if (ReadStoredValues(host.store, after)) {
     after = *copy.after;
+    writes->Settle(std::nullopt);
   } else {
-    CopyReading earlier = found.copy;
-    for (const std::string& name : NamesOf(copy, pending)) earlier.own.push_back(name);
-    earlier.generations.insert(pending);
     copy.after = after;
     copy.planned = false;
-    Supersede(lock, host.store, earlier, copy, NextGeneration(earlier, pending));
+    writes->Settle(copy);
   }
-  if (found.legacy.state == CopyReading::State::Whole)
-    RemoveCopyNames(lock, host.store, SavedPlace::LegacyCopy, found.legacy);
   record.changes = ChangesBetween(found.stored, after);
   record.applied = true;
   record.announced = host.broadcast.AnnounceChange();

@@ -7,6 +7,7 @@
 #include "dfcheck/core/copy_store.h"
 #include "dfcheck/core/stored_values.h"
 #include "dfcheck/core/value_owners.h"
+#include "dfcheck/core/write_order.h"
 
 namespace dfcheck {
 namespace {
@@ -43,24 +44,16 @@ StoredValues ValuesToRestore(SavedCopy& copy, const StoredValues& stored, bool f
   return wanted;
 }
 
-// Removes the copy and 1.0.0's beside it, 1.0.0's first: left alone, it
-// would count once the other is gone.
-Failure RemoveCopies(const SettingsLock& lock, SettingsStore& store, const Found& found) {
-  if (found.legacy.state == CopyReading::State::Whole)
-    if (Failure failure = RemoveCopyNames(lock, store, SavedPlace::LegacyCopy, found.legacy))
-      return failure;
-  if (found.copy.state == CopyReading::State::None) return {};
-  return RemoveCopyNames(lock, store, SavedPlace::Copy, found.copy);
-}
-
-// Records what the removal of the copies left of their values.
-void RecordRemoval(SettingsStore& store, const Found& found, ActionRecord& record) {
+// Records what the removal of the copies left of their values: the copy's
+// names as the run's writes leave them.
+void RecordRemoval(SettingsStore& store, const Found& found, const CopyReading& copy,
+                   ActionRecord& record) {
   const auto left = [&](SavedPlace place, const CopyReading& reading) {
     std::vector<std::string> names = NamesLeft(store, place, reading);
     if (!names.empty()) record.leftOver.push_back({place, std::move(names)});
   };
   if (found.legacy.state == CopyReading::State::Whole) left(SavedPlace::LegacyCopy, found.legacy);
-  if (found.copy.state != CopyReading::State::None) left(SavedPlace::Copy, found.copy);
+  if (!copy.own.empty()) left(SavedPlace::Copy, copy);
   record.copyRemoved = record.leftOver.empty();
 }
 
@@ -80,10 +73,13 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
     }
     // What a run left that ended while it saved the copy or removed it.
     record.result = ActionResult::UnfinishedCopy;
-    RemoveCopyNames(lock, host.store, SavedPlace::Copy, found.copy);
+    Failure failure;
+    const std::optional<WriteOrder> writes =
+        WriteOrder::Announce(lock, host, found, std::nullopt, failure);
+    writes->Remove();
     Found left;
     left.copy = found.copy;
-    RecordRemoval(host.store, left, record);
+    RecordRemoval(host.store, left, writes->Written(), record);
     return std::nullopt;
   }
   SavedCopy copy = reading.copy;
@@ -104,46 +100,48 @@ std::optional<Refusal> Undo(const SettingsLock& lock, bool force, bool formatPas
   }
 
   const StoredValues wanted = ValuesToRestore(copy, found.stored, force, record);
-  // Which units it puts back, told in the copy first: a unit left part put
-  // back looks changed by the user, and the next run must know better.
-  // Without what the fix left, every unit is put back anyway.
-  const bool tellsCopy = copy.after && &reading == &found.copy && !wanted.empty();
-  const unsigned generation = NextGeneration(found.copy, found.copy.generation);
-  if (tellsCopy) {
-    if (const Failure failure = WriteCopy(lock, host.store, copy, generation)) {
-      PutCopyBack(lock, host.store, found, copy, generation);
-      Refusal refusal(RefusalKind::CopyNotUpdated);
-      refusal.failure = *failure;
-      return refusal;
-    }
+  // Which units it puts back, and to what, told in the copy first: a unit
+  // left part put back looks changed by the user, and the next run must
+  // know better. A copy that does not tell what its fix left (1.0.0's, in
+  // the key above) is told as one that does, in the copy's key: the values
+  // now are the fix's, as the undo judged them, under the locale now.
+  std::optional<SavedCopy> told;
+  if (!wanted.empty()) {
+    told = copy;
+    if (!told->after) told->after = found.stored;
+    if (!told->localeName) told->localeName = found.localeName;
   }
-  std::optional<Refusal> refusal = StoreValues(lock, wanted, Refused::WrittenDirectly, host);
+  Failure failure;
+  const std::optional<WriteOrder> writes = WriteOrder::Announce(lock, host, found, told, failure);
+  if (!writes) {
+    Refusal refusal(RefusalKind::CopyNotUpdated);
+    refusal.failure = *failure;
+    return refusal;
+  }
+  std::optional<Refusal> refusal = writes->StoreSettings(wanted, Refused::WrittenDirectly);
   if (!refusal) {
-    Found written = found;
-    if (tellsCopy)
-      for (const std::string& name : NamesOf(copy, generation)) written.copy.own.push_back(name);
-    const Failure failure = RemoveCopies(lock, host.store, written);
-    if (!failure) {
+    if (const Failure removal = writes->Remove()) {
+      refusal = Refusal(RefusalKind::CopyNotRemoved);
+      refusal->failure = *removal;
+    } else {
       StoredValues now = found.stored;
       for (const auto& [item, value] : wanted) now[item] = value;  // as read back
       record.changes = ChangesBetween(found.stored, now);
-      RecordRemoval(host.store, written, record);
+      RecordRemoval(host.store, found, writes->Written(), record);
       if (&reading == &found.legacy) record.copyPlace = SavedPlace::LegacyCopy;
       record.applied = !record.changes.empty();
       if (record.applied) record.announced = host.broadcast.AnnounceChange();
       return std::nullopt;
     }
-    refusal = Refusal(RefusalKind::CopyNotRemoved);
-    refusal->failure = *failure;
   }
   refusal->place = &reading == &found.copy ? SavedPlace::Copy : SavedPlace::LegacyCopy;
-  if (const auto failed = StoreValues(lock, found.stored, Refused::WrittenDirectly, host)) {
+  if (const auto failed = writes->StoreSettings(found.stored, Refused::WrittenDirectly)) {
     refusal->putBack = PutBack::UndoPutBackFailed;
     refusal->putBackSubject = failed->subject;
     refusal->putBackFailure = PutBackFailure(*failed);
   } else {
     refusal->putBack = PutBack::UndoPutBack;
-    if (tellsCopy) PutCopyBack(lock, host.store, found, copy, generation);
+    writes->Withdraw();
   }
   return refusal;
 }

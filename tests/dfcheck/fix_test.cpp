@@ -181,6 +181,21 @@ TEST_F(FixTest, AKillAfterAnyWriteOfASecondFixKeepsTheUsersLatestChoice) {
   }
 }
 
+// The copy of the values as dfcheck 1.0.0 saved them, in the key above.
+dfcheck::KeyValues LegacyCopyOf(const Texts& values) {
+  dfcheck::KeyValues key{true, {{"Complete", DataOfText("1")}}, false};
+  std::string absent;
+  for (const UserItem item : dfcheck::kAllItems) {
+    const std::string name(dfcheck::ValueName(item));
+    if (values.count(item) != 0)
+      key.values[name] = DataOfText(values.at(item));
+    else
+      absent += (absent.empty() ? "" : " ") + name;
+  }
+  if (!absent.empty()) key.values["Absent"] = DataOfText(absent);
+  return key;
+}
+
 // A run killed after any single write, then a user's change to either unit,
 // then --undo, or --fix and --undo: the user's latest choice is kept, and
 // every other value ends as it was before the first fix. The separator
@@ -200,16 +215,19 @@ TEST_F(FixTest, AKillAfterAnyWriteThenAUsersChangeKeepsTheUsersLatestChoice) {
       {"sDate alone", {{UserItem::DateSep, "~"}}},
       {"the calendar", {{UserItem::CalendarType, "2"}}},
   };
-  enum class Killed { FirstFix, SecondFix, Undo };
+  // An undo of a copy that dfcheck 1.0.0 saved, too.
+  enum class Killed { FirstFix, SecondFix, Undo, UndoOf100 };
   for (const Start& start : kStarts) {
-    for (const Killed killed : {Killed::FirstFix, Killed::SecondFix, Killed::Undo}) {
+    for (const Killed killed :
+         {Killed::FirstFix, Killed::SecondFix, Killed::Undo, Killed::UndoOf100}) {
       for (const auto& change : kChanges) {
         for (const bool fixFirst : {false, true}) {
           for (int kill = 1;; ++kill) {
             SCOPED_TRACE(std::string(start.name) + ", " +
                          (killed == Killed::FirstFix    ? "a first fix"
                           : killed == Killed::SecondFix ? "a second fix"
-                                                        : "an undo") +
+                          : killed == Killed::Undo      ? "an undo"
+                                                        : "an undo of a 1.0.0 copy") +
                          " killed after write " + std::to_string(kill) + ", then " + change.name +
                          (fixFirst ? ", --fix and --undo" : ", --undo"));
             Hold(start.locale, start.stored);
@@ -221,7 +239,17 @@ TEST_F(FixTest, AKillAfterAnyWriteThenAUsersChangeKeepsTheUsersLatestChoice) {
               UserSets(dashes);
               expected = With(expected, dashes);
             }
-            if (!KilledIn({killed == Killed::Undo ? "--undo" : "--fix"}, kill)) break;
+            if (killed == Killed::UndoOf100) {
+              host_.copy = {};
+              host_.legacy = LegacyCopyOf(start.stored);
+            }
+            const bool undoes = killed == Killed::Undo || killed == Killed::UndoOf100;
+            if (!KilledIn({undoes ? "--undo" : "--fix"}, kill)) break;
+            // Until the undo's own copy is marked it has changed nothing, and
+            // 1.0.0's rule stands (A100CopyIsUndoneExactlyWhereTheFormatIsStillItsFixs).
+            if (killed == Killed::UndoOf100 && !host_.CopyIsWhole() &&
+                dfcheck::ReadLegacyCopy(host_.legacy).state == dfcheck::CopyReading::State::Whole)
+              continue;
             UserSets(change.values);
             expected = With(expected, change.values);
             if (fixFirst) {
@@ -1140,6 +1168,35 @@ TEST_F(FixTest, APutBackThatLosesAWriteSaysWhatIsLeftAndHowToGetBack) {
       EXPECT_FALSE(host_.CopyIsWhole());
     }
     EXPECT_TRUE(putBackFailed) << action << ": no lost write failed its put-back";
+  }
+}
+
+// A value that the system never keeps, however written: the fix's read-back
+// names it, the derived ones included, and puts the others back.
+TEST_F(FixTest, AFixWhoseValueNeverKeepsNamesItAndPutsTheRestBack) {
+  const struct {
+    UserItem item;
+    UserLocale locale;
+    Texts start;  // where the fix changes the item
+  } kCases[] = {
+      {UserItem::ShortDate, kGermany, kGerman},
+      {UserItem::DateSep, kGermany, kGerman},
+      {UserItem::DateOrder, kGermany, kGerman},
+      {UserItem::CalendarType, kKorean, kKoreanEra},
+  };
+  for (const auto& c : kCases) {
+    const std::string name(dfcheck::ValueName(c.item));
+    SCOPED_TRACE(name);
+    Hold(c.locale, c.start);
+    host_.ignoreWritesOf = {c.item};
+    const dfcheck::Output output = RunWith({"--fix"});
+    host_.ignoreWritesOf.clear();
+    EXPECT_EQ(output.exitCode, 2);
+    EXPECT_TRUE(Contains(output.err, name + " did not read back as written. The earlier values "
+                                            "are back, and the copy saved by this run is removed"))
+        << output.err;
+    EXPECT_EQ(host_.StoredTexts(), c.start);
+    EXPECT_FALSE(host_.copy.exists);
   }
 }
 

@@ -308,6 +308,7 @@ check "docs/performance.md quotes the programs' sizes as built" sizes_quoted_as_
 
 . "$source_dir/tests/release/msi_checks.sh"
 . "$source_dir/tests/release/fleet_checks.sh"
+. "$source_dir/tests/release/earlier_release.sh"
 check_installers
 
 check "docs/deploying.md and README.txt name each package's product code and upgrade code" \

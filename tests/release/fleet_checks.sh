@@ -62,9 +62,13 @@ scripts_find_it_from_elsewhere() {
 }
 
 remembers() {  # remembers FOLDER [32|64]: HKLM\Software\DateFormatCheck names FOLDER
-  export_key "$remembered_key" "$work/msi/remembered" "${2:-64}"
+  export_key "$remembered_key" "$work/msi/remembered" "${2:-}"
   expected="\"InstallDir\"=\"$(printf '%s\\' "$1" | sed 's/\\/\\\\/g')\""
   grep -qxF "$expected" "$work/msi/remembered" || { cat "$work/msi/remembered"; return 1; }
+}
+
+left_nothing_in() {  # left_nothing_in FOLDER: a Windows path that is not there
+  [ ! -e "$(unix_folder "$1")" ] || { find "$(unix_folder "$1")"; return 1; }
 }
 
 installs_in_turn() {  # installs_in_turn MSI...: each installed silently, in turn
@@ -124,14 +128,91 @@ check_fleet() {
   check "fleet: $later with INSTALLDIR=$moved_folder on its command line upgrades into it" \
     upgrades_in_place "$later_msi" "$later" "$(unix_folder "$moved_folder")" \
     "INSTALLDIR=$moved_folder"
-  # shellcheck disable=SC2016 # the inner shell expands $1
   check "fleet: $moved_folder is remembered now, and nothing is left in $custom_folder" \
-    sh -c '[ ! -e "$1" ] || { find "$1"; exit 1; }' - "$(unix_folder "$custom_folder")"
+    left_nothing_in "$custom_folder"
   check "fleet: the entry names $moved_folder" \
     installed_in "$moved_folder" "$later_code" "$later" "$(version_files "$later")" \
     "$help_url" "$about_url"
   check "fleet: msiexec /x removes it from $moved_folder, and nothing is left" \
     removes_everything "$later_code" "$(unix_folder "$moved_folder")"
+}
+
+# check_upgrade_from_first PROCESSOR ZIP_FOLDER: in the current prefix, one
+# of this processor's Windows, 1.0.0 installed into a folder of its own and
+# then this version over it: with no folder named, it installs there; with
+# another named, there, and nothing is left in the first.
+check_upgrade_from_first() {
+  processor=$1
+  old_msi=$(first_release_msi "$processor") || { check "$processor: 1.0.0's package builds" false; return 0; }
+  new_msi=$dist/DateFormatCheck-$version-$processor.msi
+  new_code=$(msi_property "$new_msi" ProductCode)
+  check "$processor: $version's components keep 1.0.0's codes" \
+    ice_rules "$new_msi" --same-components-as "$old_msi"
+  check "$processor: 1.0.0 with INSTALLDIR=$custom_folder installs there" \
+    installs_silently "$old_msi" "INSTALLDIR=$custom_folder"
+  check "$processor: $version over 1.0.0, with no folder named, installs into $custom_folder" \
+    installs_silently "$new_msi"
+  check "$processor: after 1.0.0, $custom_folder holds $version's files alone, remembered, one entry" \
+    installed_in "$custom_folder" "$new_code" "$version" "$2"
+  check "$processor: after 1.0.0, the three shortcuts start the programs in $custom_folder" \
+    shortcut_starts "$custom_folder"
+  check "$processor: after 1.0.0, msiexec /x removes it, and nothing is left" \
+    removes_everything "$new_code" "$(unix_folder "$custom_folder")"
+  installs_silently "$old_msi" "INSTALLDIR=$custom_folder" >/dev/null
+  check "$processor: $version over 1.0.0 with INSTALLDIR=$moved_folder installs there" \
+    installs_silently "$new_msi" "INSTALLDIR=$moved_folder"
+  check "$processor: $moved_folder holds $version's files, and nothing is left in $custom_folder" \
+    left_nothing_in "$custom_folder"
+  check "$processor: the entry and the shortcuts name $moved_folder" \
+    installed_in "$moved_folder" "$new_code" "$version" "$2"
+  check "$processor: the shortcuts start the programs in $moved_folder" shortcut_starts "$moved_folder"
+  check "$processor: msiexec /x removes it from $moved_folder, and nothing is left" \
+    removes_everything "$new_code" "$(unix_folder "$moved_folder")"
+}
+
+# link_starts NAME TARGET: the Start-menu shortcut NAME starts TARGET (a Windows path)
+link_starts() {
+  file=$(shortcuts | grep -F "/$1.lnk") || { echo "no $1.lnk: $(shortcuts)"; return 1; }
+  grep -qaF "$2" "$file" || { echo "$1.lnk does not start $2"; strings "$file"; return 1; }
+}
+
+# x64_without_its_window_shortcut X64_CODE ZIP_FOLDER: the x64 package's
+# files and two shortcuts, but not 檢測日期格式
+x64_without_its_window_shortcut() {
+  folder_holds "$(unix_folder "$x64_folder")" "$2" || return 1
+  ! shortcuts | grep -qF "/檢測日期格式.lnk" || { echo "檢測日期格式.lnk is there"; return 1; }
+  link_starts 修正日期格式 "$x64_folder\dfcheck.exe" && link_starts 還原日期格式 "$x64_folder\dfcheck.exe"
+}
+
+two_entries() {  # two_entries CODE...: the uninstall entries of ours are those
+  entries=$(entries_of_ours | cut -d ' ' -f 2 | sort | tr '\n' ' ')
+  [ "$entries" = "$(printf '%s\n' "$@" | sort | tr '\n' ' ')" ] || { echo "entries: $entries"; return 1; }
+}
+
+# check_stale_first_x86: what the README's mixed-fleet section says a 1.0.0
+# x86 package does on a machine with the x64 package of this version, and
+# how the machine is put right.
+check_stale_first_x86() {
+  old_msi=$(first_release_msi x86) || return 0
+  old_code=$(msi_property "$old_msi" ProductCode)
+  x64_msi=$dist/DateFormatCheck-$version-x64.msi
+  x64_code=$(msi_property "$x64_msi" ProductCode)
+  zip_folder=$work/win64/DateFormatCheck
+  check "stale x86: $version x64 installs" installs_silently "$x64_msi"
+  check "stale x86: 1.0.0 x86, which has no x64 check, installs beside it" \
+    installs_silently "$old_msi"
+  check "stale x86: two entries, 1.0.0 x86's and $version x64's" two_entries "$old_code" "$x64_code"
+  check "stale x86: 檢測日期格式 starts 1.0.0's x86 program" \
+    link_starts 檢測日期格式 'C:\Program Files (x86)\DateFormatCheck\DateFormatCheck.exe'
+  check "stale x86: msiexec /x removes 1.0.0 x86" msiexec_quiet /x "$old_code"
+  check "stale x86: x64's files and two shortcuts are left, 檢測日期格式 is not" \
+    x64_without_its_window_shortcut "$x64_code" "$zip_folder"
+  check "stale x86: REINSTALL=ALL REINSTALLMODE=s with x64's product code puts its shortcuts back" \
+    msiexec_quiet /i "$x64_code" REINSTALL=ALL REINSTALLMODE=s
+  check "stale x86: the three shortcuts start the x64 programs again, one entry" \
+    x64_unchanged "$x64_code" "$zip_folder"
+  check "stale x86: msiexec /x removes x64, and nothing is left" \
+    removes_everything "$x64_code" "$(unix_folder "$x64_folder")"
 }
 
 package_code() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }

@@ -18,6 +18,8 @@ msi_files=$shipped
 msi_files_sorted=$(printf '%s\n' $msi_files | LC_ALL=C sort | tr '\n' ' ')
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 remembered_key='HKLM\Software\DateFormatCheck'
+# The installing account's record that the package made its shortcuts.
+shortcuts_record='HKCU\Software\DateFormatCheck Setup'
 # The support and information links that the later version's package is built with.
 help_url=https://example.com/dateformatcheck/help
 about_url=https://example.com/dateformatcheck/
@@ -43,9 +45,9 @@ tables_say() {  # tables_say MSI UPGRADE_CODE
   msiinfo export "$1" LaunchCondition | tr -d '\r' | grep -q \
     "^NOT WIX_DOWNGRADE_DETECTED$(printf '\t').*A newer version of DateFormatCheck is installed" ||
     { msiinfo export "$1" LaunchCondition; return 1; }
-  for shortcut in 'StartMenu\tProgramMenuFolder\t檢測日期格式\tWindowProgram\t[#DateFormatCheck.exe]\t' \
-    'FixShortcut\tProgramMenuFolder\t修正日期格式\tConsoleProgram\t[#dfcheck.exe]\t--fix --pause' \
-    'UndoShortcut\tProgramMenuFolder\t還原日期格式\tConsoleProgram\t[#dfcheck.exe]\t--undo --pause'; do
+  for shortcut in 'StartMenu\tProgramMenuFolder\tDFCCHECK|檢測日期格式\tShortcuts\t[#DateFormatCheck.exe]\t' \
+    'FixShortcut\tProgramMenuFolder\tDFCFIX|修正日期格式\tShortcuts\t[#dfcheck.exe]\t--fix --pause' \
+    'UndoShortcut\tProgramMenuFolder\tDFCUNDO|還原日期格式\tShortcuts\t[#dfcheck.exe]\t--undo --pause'; do
     msiinfo export "$1" Shortcut | tr -d '\r' |
       grep -qxF "$(printf '%b\t\t\t\t\t\tINSTALLDIR\t\t\t\t' "$shortcut")" ||
       { msiinfo export "$1" Shortcut; return 1; }
@@ -65,22 +67,33 @@ summary_reads_back() {  # summary_reads_back MSI PROCESSOR: as Windows Installer
 ice_rules() { "$python" "$source_dir/tests/release/ice_rules.py" "$@"; }
 
 # Each rule broken once on a copy of a package, by SQL, with the fault that
-# the rules must name.
+# the rules must name (split at the %).
 ice_breaks() {
   cat <<'EOF'
-UPDATE File SET Version = '' WHERE File = 'dfcheck.exe'|program dfcheck.exe has no file version
-INSERT INTO MsiFileHash (File_, Options, HashPart1, HashPart2, HashPart3, HashPart4) VALUES ('dfcheck.exe', 0, 1, 2, 3, 4)|versioned file dfcheck.exe has a hash in MsiFileHash
-UPDATE Component SET KeyPath = 'README.txt' WHERE Component = 'ConsoleProgram'|component ConsoleProgram's key path README.txt is not a file of its own
-UPDATE Component SET ComponentId = '{00000000-0000-0000-0000-000000000001}' WHERE Component = 'Readme' OR Component = 'License'|components Readme and License share the code {00000000-0000-0000-0000-000000000001}
-UPDATE Component SET ComponentId = '{0d3c4e40-6bc1-5ada-ab15-7448097a7d49}' WHERE Component = 'Readme'|Component.ComponentId of 'Readme': '{0d3c4e40-6bc1-5ada-ab15-7448097a7d49}' is not a valid Guid
-UPDATE Shortcut SET Directory_ = 'NoSuchFolder' WHERE Shortcut = 'StartMenu'|Shortcut.Directory_ of 'StartMenu': 'NoSuchFolder' is no key of Directory
-DELETE FROM _Validation WHERE `Table` = 'File' AND `Column` = 'Version'|File.Version: not in _Validation
+UPDATE File SET Version = '' WHERE File = 'dfcheck.exe'%program dfcheck.exe has no file version
+INSERT INTO MsiFileHash (File_, Options, HashPart1, HashPart2, HashPart3, HashPart4) VALUES ('dfcheck.exe', 0, 1, 2, 3, 4)%versioned file dfcheck.exe has a hash in MsiFileHash
+UPDATE Component SET KeyPath = 'README.txt' WHERE Component = 'ConsoleProgram'%component ConsoleProgram's key path README.txt is not a file of its own
+UPDATE Component SET ComponentId = '{00000000-0000-0000-0000-000000000001}' WHERE Component = 'Readme' OR Component = 'License'%components Readme and License share the code {00000000-0000-0000-0000-000000000001}
+UPDATE Component SET ComponentId = '{0d3c4e40-6bc1-5ada-ab15-7448097a7d49}' WHERE Component = 'Readme'%Component.ComponentId of 'Readme': '{0d3c4e40-6bc1-5ada-ab15-7448097a7d49}' is not a valid Guid
+UPDATE Shortcut SET Directory_ = 'NoSuchFolder' WHERE Shortcut = 'StartMenu'%Shortcut.Directory_ of 'StartMenu': 'NoSuchFolder' is no key of Directory
+DELETE FROM _Validation WHERE `Table` = 'File' AND `Column` = 'Version'%File.Version: not in _Validation
+UPDATE _Validation SET KeyTable = '' WHERE `Table` = 'File' AND `Column` = 'Version'%_Validation: File.Version names the key tables '', not those of 'File'
+UPDATE _Validation SET Nullable = 'N' WHERE `Table` = 'Shortcut' AND `Column` = 'Arguments'%_Validation: Shortcut.Arguments is Nullable N, the column Y
+UPDATE File SET FileName = 'DateFormatCheck.exe' WHERE File = 'DateFormatCheck.exe'%File.FileName of 'DateFormatCheck.exe': 'DateFormatCheck.exe' is not an 8.3 name: a long name needs an 8.3 short name before it (short|long)
+UPDATE Directory SET DefaultDir = 'DATE FO~1|DateFormatCheck' WHERE Directory = 'INSTALLDIR'%Directory.DefaultDir of 'INSTALLDIR': 'DATE FO~1' holds a character that no 8.3 name holds, for its short name
+UPDATE File SET FileName = 'REMEDI~1.CMD|remediate.ps1' WHERE File = 'remediate.ps1'%ICE30: REMEDI~1.CMD is installed into ScriptsFolder by two components on an SFN system: RemediateCmd and RemediatePs1
+UPDATE Shortcut SET Name = 'DFCFIX|Undo' WHERE Shortcut = 'UndoShortcut'%SFN DFCFIX is used twice in ProgramMenuFolder: by FixShortcut and UndoShortcut
+UPDATE Shortcut SET Component_ = 'WindowProgram' WHERE Shortcut = 'StartMenu'%ICE43: component WindowProgram has non-advertised shortcuts: its key path must be a registry value under HKCU, not a file
+UPDATE Registry SET Root = 2 WHERE Component_ = 'Shortcuts'%ICE43: component Shortcuts has non-advertised shortcuts: its key path regBA116D1BABC74B33F9B4C4F0B1FE3E30 is not under HKCU
+INSERT INTO Registry (Registry, Root, `Key`, Name, Value, Component_) VALUES ('Extra', 2, 'Software\DateFormatCheck', 'Extra', '1', 'Shortcuts')%ICE57: component Shortcuts has both per-user and per-machine data with an HKCU key path
+UPDATE Property SET Value = 'INSTALLDIR' WHERE Property = 'SecureCustomProperties'%ICE61: Upgrade.ActionProperty WIX_UPGRADE_DETECTED must be added to the SecureCustomProperties property
+INSERT INTO Upgrade (UpgradeCode, VersionMin, VersionMax, Attributes, ActionProperty) VALUES ('{E67260D0-5B98-4AA5-97C3-4E9AD804DF0A}', '1.0.0', '9.0.0', 0, 'NEWER_FOUND')%ICE61: NEWER_FOUND would remove a version of this product not older than 1.2.0
 EOF
 }
 
 rules_catch_each_break() {  # rules_catch_each_break MSI
   broken=$work/msi/broken.msi
-  ice_breaks | while IFS='|' read -r query fault; do
+  ice_breaks | while IFS='%' read -r query fault; do
     cp "$1" "$broken"
     msibuild "$broken" -q "$query" || { echo "could not apply: $query"; exit 1; }
     found=$(ice_rules "$broken") && { echo "passed with: $query"; exit 1; }
@@ -96,9 +109,9 @@ holds_exactly() {  # holds_exactly MSI: the files it installs, by path
 
 # Registry views, each exported to a file of its own by Wine's reg (UTF-16)
 # and read back as UTF-8 without CRs; an absent key is an empty file.
-export_key() {  # export_key KEY FILE [32|64]: the key as that view shows it (by default 64)
+export_key() {  # export_key KEY FILE [32|64]: the key as that view shows it (by default $native_view, 64)
   rm -f "$2.utf16"
-  if wine reg export "$1" "$(windows_path "$2.utf16")" /y "/reg:${3:-64}" >/dev/null 2>&1
+  if wine reg export "$1" "$(windows_path "$2.utf16")" /y "/reg:${3:-${native_view:-64}}" >/dev/null 2>&1
   then
     iconv -f UTF-16 -t UTF-8 "$2.utf16" | tr -d '\r' >"$2"
   else
@@ -178,7 +191,7 @@ squished() {  # the product code as Windows Installer's own keys spell it
 # entry in the 64-bit view; Wine 8 files a 32-bit package's in the 32-bit
 # one (Wow6432Node). Apps & features lists both.
 entries_of_ours() {
-  for view in 64 32; do
+  for view in ${native_view:-64 32}; do
     export_key "$uninstall_key" "$work/msi/uninstall" "$view"
     awk -v view="$view" '/^\[/ { key = $0 }
       $0 == "\"DisplayName\"=\"DateFormatCheck\"" {
@@ -290,15 +303,17 @@ removes_everything() {  # removes_everything PRODUCT_CODE FOLDER
 }
 
 # nothing_left PRODUCT_CODE FOLDER: no file, shortcut, entry, remembered
-# folder or product key
+# folder, record of the shortcuts or product key
 nothing_left() {
   [ ! -e "$2" ] || { find "$2"; return 1; }
   [ -z "$(shortcuts)" ] || { echo "left: $(shortcuts)"; return 1; }
   [ -z "$(entries_of_ours)" ] || { echo "entries left: $(entries_of_ours)"; return 1; }
-  for view in 64 32; do
+  for view in ${native_view:-64 32}; do
     export_key "$remembered_key" "$work/msi/remembered" "$view"
     [ ! -s "$work/msi/remembered" ] || { cat "$work/msi/remembered"; return 1; }
   done
+  export_key "$shortcuts_record" "$work/msi/shortcuts-record"
+  [ ! -s "$work/msi/shortcuts-record" ] || { cat "$work/msi/shortcuts-record"; return 1; }
   export_key "HKLM\\Software\\Classes\\Installer\\Products\\$(squished "$1")" "$work/msi/product"
   [ ! -s "$work/msi/product" ] || { cat "$work/msi/product"; return 1; }
 }
@@ -369,7 +384,6 @@ check_installer() {
 }
 
 refused_by_32_bit_windows() {
-  prefix32=$work/msi/prefix32
   WINEARCH=win32 "$source_dir/scripts/wine-prefix.sh" "$prefix32" >/dev/null
   status=0
   msi=$dist/DateFormatCheck-$version-x64.msi
@@ -386,7 +400,7 @@ check_installers() {
   export LOCPATH="$work/msi/locale"
   mkdir -p "$LOCPATH"
   localedef -i zh_TW -f UTF-8 "$LOCPATH/zh_TW.UTF-8" 2>/dev/null || true
-  prefix=$work/msi/prefix
+  prefix=$work/msi/prefix prefix32=$work/msi/prefix32
   "$source_dir/scripts/desktop-prefix.sh" "$prefix" >/dev/null
   export WINEPREFIX="$prefix"
   check_installer x64 E67260D0-5B98-4AA5-97C3-4E9AD804DF0A "Program Files" \
@@ -396,8 +410,15 @@ check_installers() {
   check "the validation rules fail on a package with any one of them broken" \
     rules_catch_each_break "$dist/DateFormatCheck-$version-x64.msi"
   check_fleet
+  check_upgrade_from_first x64 "$work/win64/DateFormatCheck"
+  check_stale_first_x86
   timeout 20 wineserver -k 2>/dev/null || true
-  unset WINEPREFIX
   check "x64: the x64 MSI is refused on 32-bit Windows" refused_by_32_bit_windows
+  # A 32-bit Windows has one registry view, the 32-bit one.
+  prefix=$prefix32 native_view=32
+  export WINEPREFIX="$prefix"
+  check_upgrade_from_first x86 "$work/win32/DateFormatCheck"
+  timeout 20 wineserver -k 2>/dev/null || true
+  unset WINEPREFIX native_view
   unset LOCPATH
 }

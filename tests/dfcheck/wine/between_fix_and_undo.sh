@@ -3,11 +3,12 @@
 # a format set by hand is kept; a switch of the locale to fr-FR, as Windows'
 # settings make it, is never mixed with the German values; the answer after
 # an undo is a fresh check's; a policy that keeps the settings refuses every
-# write.
+# write; a setting changed in part keeps the part and gets the rest back; a
+# copy that dfcheck 1.0.0 saved gives way to the format the user chose since.
 #
-# between_fix_and_undo.sh DFCHECK.exe
+# between_fix_and_undo.sh DFCHECK.exe FIXTURES
 set -eu
-dfcheck=$1
+dfcheck=$1 fixtures=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/lib.sh"
@@ -25,6 +26,22 @@ expect_run 1 "" --undo
 grep -qxF 'Kept sShortDate "dd-MM-yyyy": changed since the fix (the fix set "yyyy/M/d"; before it "d.M.yyyy")' \
   "$work/out" || fail "--undo after a change by hand: no Kept line"
 expect_unchanged_since user.reg "--undo after a change by hand"
+
+# A setting changed in part: another tool writes sDate alone after the fix,
+# as scripts and policies do. The undo keeps it and puts back the rest, so
+# the settings end as before the fix with that one value changed.
+set_international sShortDate=d.M.yyyy sDate=- iDate=1
+export_international part.reg
+set_international sDate=.
+expect_run 0 "" --fix
+wine reg add 'HKCU\Control Panel\International' /v sDate /d - /f >/dev/null
+expect_run 1 "" --undo
+for line in 'Kept sDate "-": changed since the fix (the fix set "/"; before it ".")' \
+  'Restored sShortDate "yyyy/M/d" -> "d.M.yyyy"' 'Restored iDate "2" -> "1"'; do
+  grep -qxF "$line" "$work/out" || fail "--undo after sDate alone: no line: $line"
+done
+expect_unchanged_since part.reg "--undo after sDate alone"
+set_international sDate=.
 
 # The locale switched after the fix: the first process under fr-FR's
 # LC_ALL gives the key fr-FR's own values, as Windows does.
@@ -78,3 +95,22 @@ for root in HKLM HKCU; do
     "$work/out" || fail "$root policy: the check does not say so"
   wine reg delete "$root\\$policy" /v PreventUserOverrides /f /reg:64 >/dev/null
 done
+
+# A copy that dfcheck 1.0.0 saved, and the format that the user chose after
+# its fix, which left one that passes: the undo refuses to put the copy back
+# over it, and a fix saves it in the copy's place, so its undo ends there.
+wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
+import_fixture "$fixtures/1.0.0/user_change.reg"
+export_international user.reg
+expect_refusal --undo
+grep -qF 'the saved copy under HKCU\Software\DateFormatCheck records no locale, and the format now fails the check' \
+  "$work/err" || fail "--undo over a 1.0.0 copy: does not say why it refuses"
+expect_settings_since user.reg "--undo over a 1.0.0 copy"
+expect_run 0 "" --fix
+grep -qF 'Replaced the copy under HKCU\Software\DateFormatCheck: it records neither the locale nor what its fix set' \
+  "$work/out" || fail "--fix over a 1.0.0 copy: does not say that it replaced it"
+wine reg query 'HKCU\Software\DateFormatCheck' /v Complete >/dev/null 2>&1 &&
+  fail "--fix over a 1.0.0 copy: its mark is still there"
+[ "$(saved sShortDate)" = dd-MM-yyyy ] || fail "--fix over a 1.0.0 copy: the user's format was not saved"
+expect_run 1 "" --undo
+expect_unchanged_since user.reg "--fix, then --undo over a 1.0.0 copy"

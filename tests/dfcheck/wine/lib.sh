@@ -87,6 +87,21 @@ PYTHON
   (cd "$work" && wine reg import values.reg >/dev/null 2>&1) || fail "reg import"
 }
 
+# import_fixture FILE: a fixture of the saved copy (tests/dfcheck/fixtures),
+# its keys and values imported as they are.
+import_fixture() {
+  python3 - "$1" "$work/fixture.reg" <<'PYTHON'
+import sys
+lines = ['Windows Registry Editor Version 5.00', '']
+for line in open(sys.argv[1], encoding='utf-8').read().splitlines():
+    if line and not line.startswith(';'):
+        lines.append(line)
+text = '\r\n'.join(lines) + '\r\n'
+open(sys.argv[2], 'wb').write(b'\xff\xfe' + text.encode('utf-16-le'))
+PYTHON
+  (cd "$work" && wine reg import fixture.reg >/dev/null 2>&1) || fail "reg import of $1"
+}
+
 # value KEY NAME: a text value as the registry holds it, read from an
 # export: the command line's output would pass through the C locale.
 value() {
