@@ -15,19 +15,56 @@ constexpr std::size_t kShownArgumentLength = 100;
 // Foreign names that a refusal lists; the rest are counted.
 constexpr std::size_t kShownForeignNames = 10;
 
-std::string Name(UserItem item) { return std::string(ValueName(item)); }
 std::string CopyText(SavedPlace place) { return UserKeyText(CopyKey(place)); }
 
+// A setting as Windows names it, with the registry's name in parentheses.
+std::string SettingName(const Words& words, UserItem item) {
+  switch (item) {
+    case UserItem::ShortDate: break;
+    case UserItem::CalendarType: return words.Say<Text::SettingCalendar>();
+    case UserItem::DateSep: return words.Say<Text::SettingDateSep>();
+    case UserItem::DateOrder: return words.Say<Text::SettingDateOrder>();
+  }
+  return words.Say<Text::SettingShortDate>();
+}
+
+// The setting of a registry value's name; the name quoted where it is none of them.
+std::string SettingNamed(const Words& words, const std::string& name) {
+  for (const UserItem item : kAllItems)
+    if (ValueName(item) == name) return SettingName(words, item);
+  if (name == "LocaleName") return words.Say<Text::SettingFormat>();
+  return Quoted(name);
+}
+
+// A stored value as Windows shows it: the calendar by its name, the order
+// by its fields, each with the number stored; any other text quoted.
+std::string Shown(const Words& words, UserItem item, const std::optional<std::string>& value) {
+  if (!value) return words.Say<Text::NotStored>();
+  const Hole<"number"> number{*value};
+  if (item == UserItem::CalendarType)
+    for (int type = 1; type <= 23; ++type)
+      if (IsKnownCalendar(type) && *value == std::to_string(type)) return words.Calendar(type);
+  if (item == UserItem::DateOrder) {
+    if (*value == "0")
+      return words.Say<Text::Numbered>(Hole<"name">{words.Say<Text::OrderMonthFirst>()}, number);
+    if (*value == "1")
+      return words.Say<Text::Numbered>(Hole<"name">{words.Say<Text::OrderDayFirst>()}, number);
+    if (*value == "2")
+      return words.Say<Text::Numbered>(Hole<"name">{words.Say<Text::OrderYearFirst>()}, number);
+  }
+  return Quoted(*value);
+}
+
 std::string ChangeText(const Words& words, const Change& change) {
-  return words.Say<Text::Change>(Hole<"setting">{Name(change.item)},
-                                 Hole<"from">{words.Shown(change.from)},
-                                 Hole<"to">{words.Shown(change.to)});
+  return words.Say<Text::Change>(Hole<"setting">{SettingName(words, change.item)},
+                                 Hole<"from">{Shown(words, change.item, change.from)},
+                                 Hole<"to">{Shown(words, change.item, change.to)});
 }
 
 std::string Restored(const Words& words, const Change& change) {
   if (!change.to)
-    return words.Say<Text::Removed>(Hole<"setting">{Name(change.item)},
-                                    Hole<"value">{words.Shown(change.from)});
+    return words.Say<Text::Removed>(Hole<"setting">{SettingName(words, change.item)},
+                                    Hole<"value">{Shown(words, change.item, change.from)});
   return words.Say<Text::Restored>(Hole<"change">{ChangeText(words, change)});
 }
 
@@ -39,19 +76,22 @@ std::string FoundText(const Words& words, const SavedCopy& copy) {
     head = words.Say<Text::FoundLegacyCopy>(Hole<"key">{CopyText(SavedPlace::LegacyCopy)});
   else
     head = words.Say<Text::FoundCopy>(Hole<"key">{CopyText(SavedPlace::Copy)},
-                                      Hole<"locale">{Quoted(TextOfData(*copy.localeName))});
+                                      Hole<"format">{Quoted(TextOfData(*copy.localeName))});
   if (copy.localeName && (!copy.after || copy.planned))
     head = words.Say<Text::FoundPendingCopy>(Hole<"found">{head});
   std::vector<std::string> values;
   for (const UserItem item : kAllItems) {
     const auto before = ShownValue(copy.before.at(item));
     const auto after = copy.after ? ShownValue(copy.after->at(item)) : before;
-    values.push_back(after == before ? words.Say<Text::Value>(Hole<"setting">{Name(item)},
-                                                              Hole<"value">{words.Shown(before)})
-                                     : ChangeText(words, {item, before, after}));
+    values.push_back(after == before
+                         ? words.Say<Text::Value>(Hole<"setting">{SettingName(words, item)},
+                                                  Hole<"value">{Shown(words, item, before)})
+                         : words.Say<Text::FoundChanged>(Hole<"setting">{SettingName(words, item)},
+                                                         Hole<"before">{Shown(words, item, before)},
+                                                         Hole<"after">{Shown(words, item, after)}));
   }
   return words.Say<Text::FoundList>(Hole<"found">{head},
-                                    Hole<"values">{words.Joined(values, Text::ListJoiner)});
+                                    Hole<"values">{words.Joined(values, Text::FoundJoiner)});
 }
 
 void FixLines(const Words& words, const ActionRecord& record, std::vector<std::string>& lines) {
@@ -61,9 +101,10 @@ void FixLines(const Words& words, const ActionRecord& record, std::vector<std::s
     case CopyChange::Saved: lines.push_back(words.Say<Text::SavedCopy>(copy)); break;
     case CopyChange::Updated:
       for (const CopyUpdate& update : record.updates)
-        lines.push_back(words.Say<Text::UpdatedCopy>(copy, Hole<"setting">{Name(update.item)},
-                                                     Hole<"now">{words.Shown(update.now)},
-                                                     Hole<"was">{words.Shown(update.was)}));
+        lines.push_back(
+            words.Say<Text::UpdatedCopy>(copy, Hole<"setting">{SettingName(words, update.item)},
+                                         Hole<"now">{Shown(words, update.item, update.now)},
+                                         Hole<"was">{Shown(words, update.item, update.was)}));
       break;
     case CopyChange::Replaced:
       lines.push_back(words.Say<Text::ReplacedCopy>(copy,
@@ -92,20 +133,21 @@ void UndoLines(const Words& words, const ActionRecord& record, std::vector<std::
   if (record.found) lines.push_back(FoundText(words, *record.found));
   for (const Change& change : record.changes) lines.push_back(Restored(words, change));
   for (const KeptValue& kept : record.kept) {
-    const Hole<"setting"> setting{Name(kept.item)};
-    const Hole<"now"> now{words.Shown(kept.now)};
-    const Hole<"before"> before{words.Shown(kept.before)};
+    const Hole<"setting"> setting{SettingName(words, kept.item)};
+    const Hole<"now"> now{Shown(words, kept.item, kept.now)};
+    const Hole<"before"> before{Shown(words, kept.item, kept.before)};
     if (kept.withShortDate)
       lines.push_back(words.Say<Text::KeptWithShortDate>(
-          setting, now, Hole<"shortDate">{words.Shown(kept.withShortDate)}, before));
+          setting, now, Hole<"shortDate">{Shown(words, UserItem::ShortDate, kept.withShortDate)},
+          before));
     else
-      lines.push_back(
-          words.Say<Text::Kept>(setting, now, Hole<"fixSet">{words.Shown(kept.fixSet)}, before));
+      lines.push_back(words.Say<Text::Kept>(
+          setting, now, Hole<"fixSet">{Shown(words, kept.item, kept.fixSet)}, before));
   }
 }
 
 std::string PutBackText(const Words& words, const Refusal& refusal) {
-  const Hole<"setting"> subject{refusal.putBackSubject};
+  const Hole<"setting"> subject{SettingNamed(words, refusal.putBackSubject)};
   const Hole<"failure"> failed{
       refusal.putBackFailure
           ? words.Say<Text::FailedValue>(
@@ -160,7 +202,11 @@ std::string RefusalText(const Words& words, const Refusal& refusal) {
   switch (refusal.kind) {
     case RefusalKind::UnknownArgument: return words.Say<Text::UnknownArgument>(argument);
     case RefusalKind::ArgumentGivenTwice: return words.Say<Text::ArgumentGivenTwice>(argument);
-    case RefusalKind::ArgumentsConflict: return words.Say<Text::ArgumentsConflict>();
+    case RefusalKind::ArgumentsConflict:
+      return words.Say<Text::ArgumentsConflict>(Hole<"first">{refusal.subject},
+                                                Hole<"second">{refusal.second});
+    case RefusalKind::ForceWithoutUndo: return words.Say<Text::ForceWithoutUndo>();
+    case RefusalKind::LanguageMissing: return words.Say<Text::LanguageMissing>();
     case RefusalKind::UnknownLanguage:
       return words.Say<Text::UnknownLanguage>(Hole<"language">{argument.value});
     case RefusalKind::ServiceAccount: return words.Say<Text::ServiceAccount>();
@@ -174,8 +220,9 @@ std::string RefusalText(const Words& words, const Refusal& refusal) {
     case RefusalKind::CopyForeign:
       return words.Say<Text::CopyForeign>(copy, Hole<"names">{ForeignText(words, refusal)});
     case RefusalKind::StoredUnreadable:
-      return words.Say<Text::StoredUnreadable>(Hole<"key">{UserKeyText(kInternationalKey)},
-                                               Hole<"value">{refusal.subject}, failure);
+      return words.Say<Text::StoredUnreadable>(
+          Hole<"key">{UserKeyText(kInternationalKey)},
+          Hole<"setting">{SettingNamed(words, refusal.subject)}, failure);
     case RefusalKind::LocaleChanged:
       return words.Say<Text::LocaleChanged>(copy, Hole<"then">{Quoted(refusal.then)},
                                             Hole<"now">{Quoted(refusal.now)});
@@ -183,10 +230,10 @@ std::string RefusalText(const Words& words, const Refusal& refusal) {
     case RefusalKind::SaveFailed: return words.Say<Text::SaveFailed>(copy, failure);
     case RefusalKind::CopyNotUpdated: return words.Say<Text::CopyNotUpdated>(copy, failure);
     case RefusalKind::WriteFailed:
-      return words.Say<Text::WriteFailed>(Hole<"setting">{refusal.subject}, failure,
-                                          Hole<"putBack">{PutBackText(words, refusal)});
+      return words.Say<Text::WriteFailed>(Hole<"setting">{SettingNamed(words, refusal.subject)},
+                                          failure, Hole<"putBack">{PutBackText(words, refusal)});
     case RefusalKind::NotReadBack:
-      return words.Say<Text::NotReadBack>(Hole<"setting">{refusal.subject},
+      return words.Say<Text::NotReadBack>(Hole<"setting">{SettingNamed(words, refusal.subject)},
                                           Hole<"putBack">{PutBackText(words, refusal)});
     case RefusalKind::CopyNotRemoved:
       return words.Say<Text::CopyNotRemoved>(copy, failure,
@@ -248,6 +295,8 @@ std::vector<std::string> ActionLines(const ActionRecord& record, Language langua
     lines.push_back(words.Say<Text::CopyLeftOver>(
         Hole<"key">{CopyText(left.place)}, Hole<"names">{words.Joined(names, Text::ListJoiner)}));
   }
+  // After a fix that changed something, the way back.
+  if (record.kind == Action::Fix && record.applied) lines.push_back(words.Say<Text::HowToUndo>());
   if (record.unconfirmed)
     lines.push_back(
         words.Say<Text::Unconfirmed>(Hole<"failure">{FailureText(*record.unconfirmed, language)}));

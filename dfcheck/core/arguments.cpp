@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <set>
+#include <utility>
 
 #include "base/ascii.h"
 
@@ -15,10 +15,15 @@ constexpr std::string_view kOptions[] = {"--force",  "--json",  "--utf8",
 
 std::string OptionOf(Action action) { return "--" + std::string(ActionName(action)); }
 
-bool IsKnown(const std::string& name) {
+bool IsAction(const std::string& name) {
   for (const Action action : kAskedActions)
     if (name == OptionOf(action)) return true;
-  return std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions);
+  return false;
+}
+
+bool IsKnown(const std::string& name) {
+  return IsAction(name) ||
+         std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions);
 }
 
 std::optional<Language> LanguageNamed(std::string name) {
@@ -28,58 +33,89 @@ std::optional<Language> LanguageNamed(std::string name) {
   return std::nullopt;
 }
 
+// An argument that names an option or action, not a value of --lang's.
+bool IsOptionLike(const std::string& arg) { return arg.starts_with("--") || arg == "/?"; }
+
+// The arguments given, each as named and as typed, in their order.
+struct Given {
+  std::vector<std::pair<std::string, std::string>> all;
+
+  const std::string* Typed(const std::string& name) const {
+    for (const auto& [known, typed] : all)
+      if (known == name) return &typed;
+    return nullptr;
+  }
+  bool Has(const std::string& name) const { return Typed(name) != nullptr; }
+};
+
+Refusal Conflict(const std::string& first, const std::string& second) {
+  Refusal refusal(RefusalKind::ArgumentsConflict, first);
+  refusal.second = second;
+  return refusal;
+}
+
+// Why the arguments, each known and given once, do not go together.
+std::optional<Refusal> Conflict(const Given& given) {
+  std::vector<std::string> actions;  // as typed, in their order; --fix --dry-run is the dry run
+  for (const auto& [name, typed] : given.all)
+    if (IsAction(name) && !(name == OptionOf(Action::Fix) && given.Has(OptionOf(Action::DryRun))))
+      actions.push_back(typed);
+  if (actions.size() > 1) return Conflict(actions[0], actions[1]);
+  for (const Action informative : {Action::Help, Action::Version})
+    if (const std::string* action = given.Typed(OptionOf(informative)))
+      for (const char* option : {"--json", "--strict", "--force"})
+        if (given.Has(option)) return Conflict(*action, option);
+  if (given.Has("--force") && !given.Has(OptionOf(Action::Undo)))
+    return Refusal(RefusalKind::ForceWithoutUndo);
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Refusal& refusal) {
-  std::set<std::string> given;
-  Arguments arguments;
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  std::optional<Refusal> refusal;
+  const auto refuse = [&refusal](Refusal why) {
+    if (!refusal) refusal = std::move(why);  // the first fault; read on for --lang
+  };
+  Given given;
   for (std::size_t at = 0; at < args.size(); ++at) {
     const std::string& arg = args[at];
     const std::string name = arg == "/?" ? OptionOf(Action::Help) : arg;
     if (!IsKnown(name)) {
-      refusal = Refusal(RefusalKind::UnknownArgument, arg);
-      return std::nullopt;
+      refuse(Refusal(RefusalKind::UnknownArgument, arg));
+      continue;
     }
-    if (!given.insert(name).second) {
-      refusal = Refusal(RefusalKind::ArgumentGivenTwice, arg);
-      return std::nullopt;
+    if (given.Has(name)) {
+      refuse(Refusal(RefusalKind::ArgumentGivenTwice, arg));
+      continue;
     }
+    given.all.emplace_back(name, arg);
     if (name != "--lang") continue;
-    const std::string value = at + 1 < args.size() ? args[++at] : std::string();
-    if (!(arguments.language = LanguageNamed(value))) {
-      refusal = Refusal(RefusalKind::UnknownLanguage, value);
-      return std::nullopt;
+    if (at + 1 == args.size() || IsOptionLike(args[at + 1])) {
+      refuse(Refusal(RefusalKind::LanguageMissing));
+      continue;
     }
+    const std::string& value = args[++at];
+    if (!(line.language = LanguageNamed(value)))
+      refuse(Refusal(RefusalKind::UnknownLanguage, value));
   }
-  const auto has = [&given](const std::string& name) { return given.count(name) != 0; };
-  const auto asks = [&has](Action action) { return has(OptionOf(action)); };
-
-  arguments.json = has("--json");
-  arguments.pause = has("--pause");
-  arguments.utf8 = has("--utf8");
-  arguments.strict = has("--strict");
-  arguments.force = has("--force");
-  int actions = 0;
-  for (const Action action : {Action::Help, Action::Version, Action::Undo})
-    if (asks(action)) arguments.action = action, ++actions;
-  // --fix --dry-run is the dry run.
-  if (asks(Action::Fix) || asks(Action::DryRun)) {
-    arguments.action = asks(Action::DryRun) ? Action::DryRun : Action::Fix;
-    ++actions;
+  if (!refusal) refusal = Conflict(given);
+  if (refusal) {
+    line.refusal = std::move(*refusal);
+    return line;
   }
-  const bool informative = arguments.action == Action::Help || arguments.action == Action::Version;
-  if (actions > 1 || (informative && (arguments.json || arguments.strict)) ||
-      (arguments.force && arguments.action != Action::Undo)) {
-    refusal = Refusal(RefusalKind::ArgumentsConflict);
-    return std::nullopt;
-  }
-  return arguments;
-}
-
-std::optional<Language> LanguageAsked(const std::vector<std::string>& args) {
-  for (std::size_t at = 0; at + 1 < args.size(); ++at)
-    if (args[at] == "--lang") return LanguageNamed(args[at + 1]);
-  return std::nullopt;
+  Arguments arguments;
+  for (const Action action : kAskedActions)
+    if (given.Has(OptionOf(action))) arguments.action = action;
+  if (given.Has(OptionOf(Action::DryRun))) arguments.action = Action::DryRun;  // --fix --dry-run
+  arguments.json = given.Has("--json");
+  arguments.pause = given.Has("--pause");
+  arguments.utf8 = given.Has("--utf8");
+  arguments.strict = given.Has("--strict");
+  arguments.force = given.Has("--force");
+  line.arguments = arguments;
+  return line;
 }
 
 Language LanguageOfUserInterface(std::uint16_t languageId) {

@@ -16,22 +16,25 @@ struct Arguments {
   Action action = Action::Check;
   bool json = false;
   bool utf8 = false;
-  bool strict = false;               // only the text's own day passes, not a year of an era
-  bool force = false;                // --undo puts every saved value back, whatever changed since
-  bool pause = false;                // wait for Enter before the end
-  std::optional<Language> language;  // --lang; else the user's
+  bool strict = false;  // only the text's own day passes, not a year of an era
+  bool force = false;   // --undo puts every saved value back, whatever changed since
+  bool pause = false;   // wait for Enter before the end
 };
 
-// The arguments after the program's name, UTF-8. Nothing, with the refusal,
-// for an unknown, repeated or conflicting argument.
-//   ParseArguments({"--fix", "--json"}) -> Fix with json
-//   ParseArguments({"--dry-run"}) and ParseArguments({"--fix", "--dry-run"}) -> DryRun
-//   ParseArguments({"--lang", "zh-TW"}) -> Check in Traditional Chinese
-std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, Refusal& refusal);
+// The command line read once: the language that --lang names, even where
+// the rest is refused, so that the refusal is told in it; and the
+// arguments, or why they are refused (the first fault found).
+struct CommandLine {
+  std::optional<Language> language;  // else the user's
+  std::optional<Arguments> arguments;
+  Refusal refusal{RefusalKind::UnknownArgument};  // where there are no arguments
+};
 
-// The language that --lang asks for where it names one, so that even a
-// refusal of the other arguments is told in it.
-std::optional<Language> LanguageAsked(const std::vector<std::string>& args);
+// The arguments after the program's name, UTF-8.
+//   ParseCommandLine({"--fix", "--json"}).arguments -> Fix with json
+//   ParseCommandLine({"--fix", "--dry-run"}).arguments -> DryRun, as --dry-run alone
+//   ParseCommandLine({"--frob", "--lang", "zh-TW"}) -> refused, in Traditional Chinese
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The language of Windows' own texts for the user, by its LANGID: Chinese
 // in Traditional script (zh-TW, zh-HK, zh-MO), else English.

@@ -14,7 +14,9 @@ namespace dfcheck {
 enum class RefusalKind {
   UnknownArgument,     // subject: the argument
   ArgumentGivenTwice,  // subject: the argument
-  ArgumentsConflict,
+  ArgumentsConflict,   // subject and second: the two arguments
+  ForceWithoutUndo,
+  LanguageMissing,  // --lang with nothing after it
   UnknownLanguage,  // subject: what --lang was given
   ServiceAccount,
   NoProfile,
@@ -54,6 +56,7 @@ struct Refusal {
 
   RefusalKind kind;
   std::string subject;
+  std::string second;                   // of two arguments that conflict
   SavedPlace place = SavedPlace::Copy;  // of a copy's refusal
   SystemError failure;
   CopyFault fault;                   // what is wrong with the copy

@@ -15,7 +15,6 @@ namespace dfcheck {
 namespace {
 
 using platform::kTraditionalChineseCodePage;  // the check's messages
-constexpr std::size_t kAllOfIt = std::string_view::npos;
 // The last line quotes at most two values of the user's (the short date and
 // the separator), each cut here: 100 characters escape to at most 600, and
 // the line stays within the 2,048 characters that a management console keeps.
@@ -31,43 +30,63 @@ bool BeginsWithWeekday(const std::string& pattern) {
   return end - first >= 3;
 }
 
-std::string OrderReason(const Words& words, const CheckReport& report) {
-  const std::string& pattern = report.diagnosis.format.datePattern;
-  const Hole<"shortDate"> shortDate{words.Quote(report.values.shortDate)};
+// What the order of the short date's fields does wrong; nothing where it
+// is year first and counts no era.
+std::optional<Text> OrderFault(const std::string& pattern) {
   const std::optional<DateFieldOrder> order = FieldOrderNamedBy(pattern);
-  if (!order) return words.Say<Text::NoField>(shortDate);
+  if (!order) return Text::NoField;
   switch (*order) {
-    case DateFieldOrder::MonthDayYear: return words.Say<Text::MonthFirst>(shortDate);
+    case DateFieldOrder::MonthDayYear: return Text::MonthFirst;
     case DateFieldOrder::DayMonthYear:
-      return BeginsWithWeekday(pattern) ? words.Say<Text::WeekdayFirst>(shortDate)
-                                        : words.Say<Text::DayFirst>(shortDate);
+      return BeginsWithWeekday(pattern) ? Text::WeekdayFirst : Text::DayFirst;
     case DateFieldOrder::YearMonthDay: break;
   }
   // Read year first, it can only fail by its era: the suggestion's "y" counts no era.
-  return words.Say<Text::EraPattern>(shortDate);
+  return Text::EraPattern;
 }
 
+std::string FaultText(const Words& words, Text fault, const std::string& separator) {
+  switch (fault) {
+    case Text::NoField: return words.Say<Text::NoField>();
+    case Text::MonthFirst: return words.Say<Text::MonthFirst>();
+    case Text::WeekdayFirst: return words.Say<Text::WeekdayFirst>();
+    case Text::DayFirst: return words.Say<Text::DayFirst>();
+    case Text::SeparatorEmpty: return words.Say<Text::SeparatorEmpty>();
+    case Text::SeparatorNotSlash:
+      return words.Say<Text::SeparatorNotSlash>(Hole<"separator">{separator});
+    default: break;
+  }
+  return words.Say<Text::EraPattern>();
+}
+
+// A separator as the Chinese texts put it inside 「」, the English ones in quotes.
+std::string SeparatorText(const Words& words, const std::string& separator) {
+  const std::string quoted = words.Quote(separator);
+  if (words.language == Language::English || !quoted.ends_with('"')) return quoted;
+  return quoted.substr(1, quoted.size() - 2);
+}
+
+// Why it fails, the short date named once with all that it does wrong,
+// then the calendar.
 std::vector<std::string> Reasons(const Words& words, const CheckReport& report) {
   const Diagnosis& diagnosis = report.diagnosis;
   const std::string& dateSep = report.values.dateSep;
-  std::vector<std::string> reasons;
-  if (diagnosis.reasons & change::kOrder) reasons.push_back(OrderReason(words, report));
+  std::vector<std::string> faults;
+  if (diagnosis.reasons & change::kOrder)
+    faults.push_back(FaultText(words, *OrderFault(diagnosis.format.datePattern), {}));
   if (diagnosis.reasons & change::kSeparator)
-    reasons.push_back(dateSep.empty() ? words.Say<Text::SeparatorEmpty>()
-                                      : words.Say<Text::SeparatorNotSlash>(
-                                            Hole<"separator">{words.Quote(dateSep)}));
+    faults.push_back(FaultText(words,
+                               dateSep.empty() ? Text::SeparatorEmpty : Text::SeparatorNotSlash,
+                               SeparatorText(words, dateSep)));
+  std::vector<std::string> reasons;
+  if (!faults.empty())
+    reasons.push_back(
+        words.Say<Text::ShortDateFaults>(Hole<"shortDate">{words.Quote(report.values.shortDate)},
+                                         Hole<"faults">{words.Joined(faults, Text::FaultJoiner)}));
   if (diagnosis.reasons & change::kCalendar)
     reasons.push_back(words.Say<Text::CalendarEra>(
-        Hole<"calendar">{words.Calendar(diagnosis.format.calendarType)}));
-  if (diagnosis.overridesDisallowed) reasons.push_back(words.Say<Text::PolicyKeeps>());
+        Hole<"calendar">{CalendarName(words.language, diagnosis.format.calendarType)}));
   return reasons;
-}
-
-std::string FellBackText(const Words& words, const CheckReport& report) {
-  const LocaleFormat& format = report.diagnosis.format;
-  return words.Say<Text::SeparatorFellBack>(Hole<"separator">{words.Quote(report.values.dateSep)},
-                                            Hole<"bytes">{std::to_string(format.dateSep.size())},
-                                            Hole<"codePage">{std::to_string(format.codePage)});
 }
 
 std::string IsoDate(const CivilDate& day) {
@@ -78,73 +97,126 @@ std::string IsoDate(const CivilDate& day) {
   return digits(day.year, 4) + '-' + digits(day.month, 2) + '-' + digits(day.day, 2);
 }
 
-// "calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01": an era calendar
+// "民國 2017 年": the text's year as a year of the calendar's era.
+std::string EraYear(const Words& words, std::int32_t calendar) {
+  return words.Say<Text::EraYear>(Hole<"era">{EraName(words.language, calendar)},
+                                  Hole<"year">{"2017"});
+}
+
+// "calendar type Taiwan reads 2017/01/01 as 3928-01-01": an era calendar
 // turns the pattern's years into years of its era; otherwise the user's
 // pattern counts them in an era itself.
 std::string ReadsAsText(const Words& words, const Diagnosis& diagnosis) {
   const std::int32_t calendar = diagnosis.format.calendarType;
   const Hole<"day"> day{IsoDate(*diagnosis.readsAs)};
   if (IsEraCalendar(calendar))
-    return words.Say<Text::CalendarReadsAs>(Hole<"calendar">{words.Calendar(calendar)}, day);
+    return words.Say<Text::CalendarReadsAs>(
+        Hole<"calendar">{CalendarName(words.language, calendar)}, day);
   return words.Say<Text::ShortDateReadsAs>(day);
 }
 
-std::string SetText(const Words& words, const Suggestion& suggestion) {
+// The values to set: "short date "yyyy/M/d" and calendar type Gregorian".
+std::string ValuesText(const Words& words, const Suggestion& suggestion) {
   std::vector<std::string> values;
-  if (suggestion.shortDate) values.push_back(Quoted(*suggestion.shortDate));
-  if (suggestion.calendarType)
+  if (suggestion.shortDate)
     values.push_back(
-        words.Say<Text::CalendarValue>(Hole<"calendar">{words.Calendar(*suggestion.calendarType)}));
-  std::string text =
-      words.Say<Text::SetValues>(Hole<"values">{words.Joined(values, Text::ValueJoiner)});
-  return suggestion.verified ? text : words.Say<Text::NotConfirmed>(Hole<"set">{text});
+        words.Say<Text::ShortDateValue>(Hole<"shortDate">{Quoted(*suggestion.shortDate)}));
+  if (suggestion.calendarType)
+    values.push_back(words.Say<Text::CalendarValue>(
+        Hole<"calendar">{CalendarName(words.language, *suggestion.calendarType)}));
+  return words.Joined(values, Text::ValueJoiner);
 }
 
-// What to do where it fails: the fix, strictly where the check is strict,
-// or by hand; ask the administrator where a policy keeps the settings.
-std::string NextStep(const Words& words, const Diagnosis& diagnosis) {
-  if (diagnosis.overridesDisallowed) return words.Say<Text::AskAdministrator>();
-  return diagnosis.strict ? words.Say<Text::RunFixStrict>() : words.Say<Text::RunFix>();
+// What to set, or, where a policy keeps the settings, what the
+// administrator must set: the user is not told to set what they cannot.
+std::string SetText(const Words& words, const Diagnosis& diagnosis) {
+  const Hole<"values"> values{ValuesText(words, *diagnosis.suggestion)};
+  std::string text = diagnosis.overridesDisallowed ? words.Say<Text::AdministratorSets>(values)
+                                                   : words.Say<Text::SetValues>(values);
+  return diagnosis.suggestion->verified ? text : words.Say<Text::NotConfirmed>(Hole<"set">{text});
+}
+
+std::string FixCommand(const Diagnosis& diagnosis) {
+  return diagnosis.strict ? "dfcheck --fix --strict" : "dfcheck --fix";
+}
+
+// How to fix it, by dfcheck or by hand, on a line of its own.
+std::string HowToFix(const Words& words, const Diagnosis& diagnosis) {
+  const Suggestion& suggestion = *diagnosis.suggestion;
+  const std::string fields = !suggestion.calendarType ? words.Say<Text::FieldShortDate>()
+                             : suggestion.shortDate   ? words.Say<Text::FieldBoth>()
+                                                      : words.Say<Text::FieldCalendar>();
+  return words.Say<Text::HowToFix>(Hole<"fix">{FixCommand(diagnosis)}, Hole<"fields">{fields});
 }
 
 // The outcome, the short date in force and, where it does not pass, why,
-// what to set and what to do.
+// what to set and what to do. Strictly not, where the window answers
+// Information: the day the text reads as leads, not the window's answer.
 std::string OutcomeLine(const Words& words, const CheckReport& report) {
   const Diagnosis& diagnosis = report.diagnosis;
   const bool readsAnotherDay = ReadsAnotherDay(diagnosis);
   const bool passes = Passes(diagnosis);
-  // Strictly not: the window's answer, then why not.
   const bool strictly = !passes && diagnosis.outcome.kind == DialogKind::Information;
+  const std::int32_t calendar = diagnosis.format.calendarType;
   std::vector<std::string> clauses;
-  // Only the reason of the order names the short date itself.
-  if (readsAnotherDay || !(diagnosis.reasons & change::kOrder))
+  const std::vector<std::string> reasons = Reasons(words, report);
+  // The reasons of the short date name it themselves.
+  if (!(diagnosis.reasons & (change::kOrder | change::kSeparator)))
     clauses.push_back(
         words.Say<Text::ShortDateClause>(Hole<"shortDate">{words.Quote(report.values.shortDate)}));
-  if (readsAnotherDay) {
-    if (!strictly) clauses.push_back(ReadsAsText(words, diagnosis));  // else it leads the line
-  } else if (const std::vector<std::string> reasons = Reasons(words, report); !reasons.empty()) {
+  if (strictly && IsEraCalendar(calendar))
+    clauses.push_back(
+        words.Say<Text::CalendarTakes>(Hole<"calendar">{CalendarName(words.language, calendar)},
+                                       Hole<"eraYear">{EraYear(words, calendar)}));
+  else if (readsAnotherDay)
+    clauses.push_back(ReadsAsText(words, diagnosis));
+  else if (!reasons.empty())
     clauses.push_back(words.Joined(reasons, Text::ReasonJoiner));
-  }
-  if (diagnosis.separatorFellBack) clauses.push_back(FellBackText(words, report));
-  if (diagnosis.suggestion) clauses.push_back(SetText(words, *diagnosis.suggestion));
-  if (!passes) clauses.push_back(NextStep(words, diagnosis));
+  if (diagnosis.suggestion) clauses.push_back(SetText(words, diagnosis));
+  if (!passes && !diagnosis.overridesDisallowed)
+    clauses.push_back(words.Say<Text::RunFix>(Hole<"fix">{FixCommand(diagnosis)}));
   const Hole<"clauses"> joined{words.Joined(clauses, Text::ClauseJoiner)};
-  const Hole<"message"> message{report.values.message};
   if (strictly)
-    return words.Say<Text::LastLineStrictly>(
-        message, Hole<"readsAs">{ReadsAsText(words, diagnosis)}, joined);
-  return words.Say<Text::LastLine>(Hole<"outcome">{passes ? "Information" : "Error"}, message,
-                                   joined);
+    return words.Say<Text::LastLineStrictly>(Hole<"day">{IsoDate(*diagnosis.readsAs)}, joined);
+  return words.Say<Text::LastLine>(Hole<"outcome">{passes ? "Information" : "Error"},
+                                   Hole<"message">{report.values.message}, joined);
 }
 
-// Where the reader's text in its code page differs from the value in force.
-std::string ReaderSees(const Words& words, const LocaleFormat& format, const std::string& seen) {
-  return words.Say<Text::ReaderSeesLine>(Hole<"seen">{Quoted(seen)},
-                                         Hole<"codePage">{std::to_string(format.codePage)});
+// The reasons as the JSON has given them since 1.0.0, in English whatever
+// the language: scripts may match them.
+std::vector<std::string> JsonReasons(const CheckReport& report) {
+  const Diagnosis& diagnosis = report.diagnosis;
+  const std::string shortDate = Quoted(report.values.shortDate);
+  std::vector<std::string> reasons;
+  if (diagnosis.reasons & change::kOrder) {
+    const char* fault = "counts the year in an era";
+    switch (*OrderFault(diagnosis.format.datePattern)) {
+      case Text::NoField:
+        fault = "names no day, month or year, so the reader takes the month first";
+        break;
+      case Text::MonthFirst: fault = "puts the month first"; break;
+      case Text::DayFirst: fault = "puts the day first"; break;
+      case Text::WeekdayFirst:
+        fault = "puts the weekday first, which the reader takes for the day";
+        break;
+      default: break;
+    }
+    reasons.push_back("short date " + shortDate + " " + fault);
+  }
+  if (diagnosis.reasons & change::kSeparator)
+    reasons.push_back(report.values.dateSep.empty()
+                          ? "the date separator is empty"
+                          : "date separator " + Quoted(report.values.dateSep) + " is not \"/\"");
+  if (diagnosis.reasons & change::kCalendar)
+    reasons.push_back("calendar " + std::to_string(diagnosis.format.calendarType) + " (" +
+                      std::string(CalendarName(Language::English, diagnosis.format.calendarType)) +
+                      ") counts the year in its era");
+  if (diagnosis.overridesDisallowed)
+    reasons.push_back("a policy of your organisation keeps these settings; ask your administrator");
+  return reasons;
 }
 
 void WriteDiagnosisJson(JsonWriter& json, const CheckReport& report) {
-  const Words words{Language::English};  // the same in every language
   const Diagnosis& diagnosis = report.diagnosis;
   const ReportValues& values = report.values;
   const LocaleFormat& format = diagnosis.format;
@@ -180,7 +252,7 @@ void WriteDiagnosisJson(JsonWriter& json, const CheckReport& report) {
   json.BoolMember("overridesDisallowed", diagnosis.overridesDisallowed);
   json.Key("reasons");
   json.BeginArray();
-  for (const std::string& reason : Reasons(words, report)) json.String(reason);
+  for (const std::string& reason : JsonReasons(report)) json.String(reason);
   json.EndArray();
   json.Key("suggestion");
   if (!diagnosis.suggestion) {
@@ -225,37 +297,41 @@ std::vector<std::string> ReportLines(const CheckReport& report, Language languag
   const Diagnosis& diagnosis = report.diagnosis;
   const ReportValues& values = report.values;
   const LocaleFormat& format = diagnosis.format;
+  const std::int32_t calendar = format.calendarType;
   std::vector<std::string> lines;
-  lines.push_back(words.Say<Text::LocaleLine>(
-      Hole<"name">{format.localeName.empty() ? words.Say<Text::LocaleUnnamed>()
+  lines.push_back(words.Say<Text::FormatLine>(
+      Hole<"name">{format.localeName.empty() ? words.Say<Text::FormatUnnamed>()
                                              : format.localeName},
       Hole<"id">{Hex(format.localeId, 4)}));
   lines.push_back(words.Say<Text::ShortDateLine>(Hole<"shortDate">{Quoted(values.shortDate)}));
   if (values.readerShortDate != values.shortDate)
-    lines.push_back(ReaderSees(words, format, values.readerShortDate));
-  lines.push_back(words.Say<Text::DateSepLine>(Hole<"separator">{Quoted(values.dateSep)}));
-  if (values.readerDateSep != values.dateSep)
-    lines.push_back(ReaderSees(words, format, values.readerDateSep));
-  lines.push_back(
-      words.Say<Text::CalendarLine>(Hole<"calendar">{words.Calendar(format.calendarType)}));
-  lines.push_back(words.Say<Text::ReaderTakesLine>(Hole<"pattern">{Quoted(values.pattern)},
-                                                   Hole<"separator">{Quoted(values.readerSep)}));
-  std::string read;
-  if (ReadsAnotherDay(diagnosis))
-    read = ReadsAsText(words, diagnosis);
-  else if (diagnosis.readsAs)
-    read = words.Say<Text::DateReadAs>(Hole<"day">{IsoDate(*diagnosis.readsAs)});
-  else
-    read = words.Say<Text::DateNotRead>();
+    lines.push_back(words.Say<Text::ReaderSeesLine>(Hole<"seen">{Quoted(values.readerShortDate)}));
+  lines.push_back(words.Say<Text::CalendarLine>(Hole<"calendar">{words.Calendar(calendar)}));
+  std::string read = words.Say<Text::DateNotRead>();
+  if (diagnosis.readsAs) {
+    read = IsoDate(*diagnosis.readsAs);
+    if (ReadsAnotherDay(diagnosis) && IsEraCalendar(calendar))
+      read = words.Say<Text::EraDay>(Hole<"day">{read}, Hole<"eraYear">{EraYear(words, calendar)});
+  }
   lines.push_back(words.Say<Text::DateReadLine>(Hole<"read">{read}));
   if (diagnosis.separatorFellBack)
-    lines.push_back(words.Say<Text::NoteLine>(Hole<"note">{FellBackText(words, report)}));
+    lines.push_back(
+        words.Say<Text::FellBackNote>(Hole<"separator">{SeparatorText(words, values.dateSep)}));
+  // Read as another day, though it passes: what the era does, and what would change it.
+  if (Passes(diagnosis) && ReadsAnotherDay(diagnosis) && IsEraCalendar(calendar)) {
+    lines.push_back(words.Say<Text::EraNote>(Hole<"calendar">{CalendarName(language, calendar)},
+                                             Hole<"eraYear">{EraYear(words, calendar)},
+                                             Hole<"day">{IsoDate(*diagnosis.readsAs)}));
+    lines.push_back(words.Say<Text::EraNoteChange>());
+  }
   for (const std::string& reason : Reasons(words, report))
     lines.push_back(words.Say<Text::ReasonLine>(Hole<"reason">{reason}));
+  if (diagnosis.overridesDisallowed) lines.push_back(words.Say<Text::PolicyNote>());
   if (diagnosis.suggestion) {
-    std::string set = SetText(words, *diagnosis.suggestion);
+    std::string set = SetText(words, diagnosis);
     if (diagnosis.suggestion->fallBack) set = words.Say<Text::NoSmallerChange>(Hole<"set">{set});
     lines.push_back(words.Say<Text::SuggestionLine>(Hole<"suggestion">{set}));
+    if (!diagnosis.overridesDisallowed) lines.push_back(HowToFix(words, diagnosis));
   }
   lines.push_back(OutcomeLine(Words{language, kLastLineValueLength}, report));
   return lines;

@@ -193,12 +193,12 @@ bool OverridesDisallowed(SettingsStore& store) {
 
 Output Run(const std::vector<std::string>& args, const Host& host, platform::Platform& system) {
   Output output;
+  const CommandLine line = ParseCommandLine(args);
   output.language =
-      LanguageAsked(args).value_or(LanguageOfUserInterface(host.locale.UserInterfaceLanguage()));
-  Refusal refusal(RefusalKind::ArgumentsConflict);
-  const std::optional<Arguments> arguments = ParseArguments(args, refusal);
+      line.language.value_or(LanguageOfUserInterface(host.locale.UserInterfaceLanguage()));
+  const std::optional<Arguments>& arguments = line.arguments;
   if (!arguments) {
-    Refuse(output, refusal);
+    Refuse(output, line.refusal);
     output.err += Say<Text::Usage>(output.language);
     return output;
   }
@@ -232,6 +232,7 @@ Output Run(const std::vector<std::string>& args, const Host& host, platform::Pla
     Refuse(output, Refusal(RefusalKind::PolicyLocked));
     return output;
   }
+  Refusal refusal(RefusalKind::LockBusy);
   const std::optional<SettingsLock> lock = SettingsLock::Take(host.account, refusal);
   if (!lock) {
     Refuse(output, refusal);

@@ -92,8 +92,9 @@ template <Text text, HoleName... names>
 concept Fills = HasExactlyTheHoles(text,
                                    std::array<std::string_view, sizeof...(names)>{names.View()...});
 
-// The pattern with each hole replaced by its value, which is not read again.
-std::string Render(std::string_view pattern, const std::string_view* names,
+// The pattern with each hole replaced by its value, which is not read
+// again; in Chinese, spaced by its one rule (ChineseSpaced).
+std::string Render(Language language, std::string_view pattern, const std::string_view* names,
                    const std::string_view* values, std::size_t count);
 
 // The text in the language, each hole filled by name.
@@ -102,13 +103,22 @@ template <Text text, HoleName... names>
 requires Fills<text, names...> std::string Say(Language language, const Hole<names>&... holes) {
   const std::array<std::string_view, sizeof...(names)> given{names.View()...};
   const std::array<std::string_view, sizeof...(names)> values{std::string_view(holes.value)...};
-  return Render(TextOf(language, text), given.data(), values.data(), given.size());
+  return Render(language, TextOf(language, text), given.data(), values.data(), given.size());
 }
+
+// A Chinese text spaced by one rule: a space between Chinese and Latin
+// letters, digits or a quoted value, none beside full-width punctuation nor
+// between two Chinese characters. Quoted values stay as they are.
+//   ChineseSpaced("為 西曆（1） 改為 \"y 年\"") == "為西曆（1）改為 \"y 年\""
+std::string ChineseSpaced(std::string_view text);
 
 // The name of a Windows calendar by its iCalendarType number: 1
 // "Gregorian" or "西曆"; a number that names no calendar gives "unknown".
 std::string_view CalendarName(Language language, int calendarType);
 // The number names a calendar that Windows defines.
 bool IsKnownCalendar(int calendarType);
+// The name of the era that the calendar counts years in: 4 "Minguo" or
+// "民國"; the calendar's own name where its era has none of its own.
+std::string_view EraName(Language language, int calendarType);
 
 }  // namespace dfcheck

@@ -20,8 +20,8 @@ std::string Words::Shown(const std::optional<std::string>& value) const {
 }
 
 std::string Words::Calendar(std::int32_t calendarType) const {
-  return Say<Text::CalendarNumbered>(Hole<"number">{std::to_string(calendarType)},
-                                     Hole<"name">{CalendarName(language, calendarType)});
+  return Say<Text::Numbered>(Hole<"number">{std::to_string(calendarType)},
+                             Hole<"name">{CalendarName(language, calendarType)});
 }
 
 std::string Words::Joined(const std::vector<std::string>& parts, Text between) const {

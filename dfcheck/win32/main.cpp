@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dfcheck/core/columns.h"
 #include "dfcheck/core/run.h"
 #include "dfcheck/win32/console.h"
 #include "dfcheck/win32/windows_host.h"
@@ -28,8 +29,10 @@ int wmain(int argc, wchar_t** argv) {
             dfcheck::Hole<"why">{dfcheck::Say<dfcheck::Text::UnknownException>(output.language)}) +
         "\n";
   }
-  dfcheck::WriteToConsole(dfcheck::Stream::Out, output.out, output.utf8);
-  dfcheck::WriteToConsole(dfcheck::Stream::Err, output.err, output.utf8);
+  // Each line for a person within 80 columns; the last of stdout whole, for scripts.
+  dfcheck::WriteToConsole(dfcheck::Stream::Out, dfcheck::ForConsole(output.out, true), output.utf8);
+  dfcheck::WriteToConsole(dfcheck::Stream::Err, dfcheck::ForConsole(output.err, false),
+                          output.utf8);
   // A shortcut's window, or a double-click's, stays until the user has read it.
   if (dfcheck::WaitsForEnter(output.pause, argc == 1, dfcheck::TheConsole(),
                              dfcheck::ConsoleWindowVisible)) {

@@ -290,8 +290,8 @@ TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
        {{"--undo"}},
        1,
        With(kGerman, dashes),
-       R"(Kept sShortDate "dd-MM-yyyy": changed since the fix (the fix set "yyyy/M/d"; )"
-       R"(before it "d.M.yyyy"))"},
+       R"(Left short date (sShortDate) at "dd-MM-yyyy": you changed it since the fix (the fix )"
+       R"(set "yyyy/M/d"; before it, it was "d.M.yyyy").)"},
       {"calendar only, which the fix left",
        kGermany,
        kGerman,
@@ -300,7 +300,7 @@ TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
        {{"--undo"}},
        1,
        With(kGerman, calendar2),
-       R"(Restored sShortDate "yyyy/M/d" -> "d.M.yyyy")"},
+       R"(Restored short date (sShortDate) from "yyyy/M/d" to "d.M.yyyy".)"},
       {"both, the calendar set by the fix",
        kKorean,
        kKoreanEra,
@@ -309,7 +309,8 @@ TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
        {{"--undo"}},
        1,
        With(kKoreanEra, With(dashes, calendar2)),
-       R"(Kept iCalendarType "2": changed since the fix (the fix set "1"; before it "5"))"},
+       R"(Left calendar type (iCalendarType) at Gregorian, US English (2): you changed it since )"
+       R"(the fix (the fix set Gregorian (1); before it, it was Korean Tangun Era (5)).)"},
       {"the calendar changed back, the short date kept",
        kKorean,
        kKoreanEra,
@@ -318,7 +319,7 @@ TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
        {{"--undo"}},
        1,
        kKoreanEra,
-       R"(Restored sShortDate "yyyy/M/d" -> "M/d/yyyy")"},
+       R"(Restored short date (sShortDate) from "yyyy/M/d" to "M/d/yyyy".)"},
       {"a second fix after the user's change",
        kGermany,
        kGerman,
@@ -327,7 +328,7 @@ TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
        {{"--fix"}, {"--undo"}},
        1,
        With(kGerman, dashes),
-       R"(Restored sShortDate "yyyy/MM/dd" -> "dd-MM-yyyy")"},
+       R"(Restored short date (sShortDate) from "yyyy/MM/dd" to "dd-MM-yyyy".)"},
       {"forced",
        kGermany,
        kGerman,
@@ -336,7 +337,7 @@ TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
        {{"--undo", "--force"}},
        1,
        kGerman,
-       R"(Restored iCalendarType "2" -> "1")"},
+       R"(Restored calendar type (iCalendarType) from Gregorian, US English (2) to Gregorian (1).)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -360,15 +361,21 @@ TEST_F(FixTest, TheUndoPutsBackOnlyWhatStillHoldsWhatTheFixLeft) {
 // nobody touched is put back, whether a second fix runs in between or not:
 // each value ends as the user's or as before the fix.
 TEST_F(FixTest, APartChangedSinceTheFixIsKeptAndTheRestPutBack) {
-  const auto kept = [](const char* name, const char* now, const char* fixSet, const char* before) {
-    return std::string("Kept ") + name + " \"" + now + "\": changed since the fix (the fix set \"" +
-           fixSet + "\"; before it \"" + before + "\")";
+  // Each value as the text shows it: the setting's Windows name, the value as Windows shows it.
+  const auto kept = [](const char* setting, const char* now, const char* fixSet,
+                       const char* before) {
+    return std::string("Left ") + setting + " at " + now + ": you changed it since the fix (the " +
+           "fix set " + fixSet + "; before it, it was " + before + ").";
   };
-  const auto goesWith = [](const char* name, const char* now, const char* shortDate,
+  const auto goesWith = [](const char* setting, const char* now, const char* shortDate,
                            const char* before) {
-    return std::string("Kept ") + name + " \"" + now + "\": it goes with sShortDate \"" +
-           shortDate + "\", chosen since the fix (before the fix \"" + before + "\")";
+    return std::string("Left ") + setting + " at " + now +
+           ": it goes with the short date (sShortDate) \"" + shortDate +
+           "\", chosen since the fix (before the fix, it was " + before + ").";
   };
+  const char* const sDate = "the short date's separator (sDate)";
+  const char* const iDate = "the short date's order (iDate)";
+  const char* const sShortDate = "short date (sShortDate)";
   const struct {
     const char* name;
     Texts changed;  // by the user after the fix
@@ -379,52 +386,61 @@ TEST_F(FixTest, APartChangedSinceTheFixIsKeptAndTheRestPutBack) {
       {"sDate alone",
        {{UserItem::DateSep, "-"}},
        {{UserItem::DateSep, "-"}},
-       {kept("sDate", "-", "/", "."), R"(Restored sShortDate "yyyy/M/d" -> "d.M.yyyy")",
-        R"(Restored iDate "2" -> "1")"},
+       {kept(sDate, "\"-\"", "\"/\"", "\".\""),
+        R"(Restored short date (sShortDate) from "yyyy/M/d" to "d.M.yyyy".)",
+        R"(Restored the short date's order (iDate) from year, month, day (2) to day, month, year (1).)"},
        R"("kept":[{"setting":"sDate","now":"-","fixSet":"/","before":".","reason":"changedSinceFix"}])"},
       {"iDate alone",
        {{UserItem::DateOrder, "0"}},
        {{UserItem::DateOrder, "0"}},
-       {kept("iDate", "0", "2", "1"), R"(Restored sShortDate "yyyy/M/d" -> "d.M.yyyy")"},
+       {kept(iDate, "month, day, year (0)", "year, month, day (2)", "day, month, year (1)"),
+        R"(Restored short date (sShortDate) from "yyyy/M/d" to "d.M.yyyy".)"},
        R"("kept":[{"setting":"iDate","now":"0","fixSet":"2","before":"1","reason":"changedSinceFix"}])"},
       {"sShortDate alone",
        {{UserItem::ShortDate, "dd-MM-yyyy"}},
        {{UserItem::ShortDate, "dd-MM-yyyy"}},
-       {kept("sShortDate", "dd-MM-yyyy", "yyyy/M/d", "d.M.yyyy"), R"(Restored sDate "/" -> ".")",
-        R"(Restored iDate "2" -> "1")"},
+       {kept(sShortDate, "\"dd-MM-yyyy\"", "\"yyyy/M/d\"", "\"d.M.yyyy\""),
+        R"(Restored the short date's separator (sDate) from "/" to ".".)",
+        R"(Restored the short date's order (iDate) from year, month, day (2) to day, month, year (1).)"},
        R"("setting":"sShortDate","now":"dd-MM-yyyy")"},
       {"sShortDate and sDate",
        {{UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}},
        {{UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}},
-       {kept("sShortDate", "dd-MM-yyyy", "yyyy/M/d", "d.M.yyyy"), kept("sDate", "-", "/", "."),
-        R"(Restored iDate "2" -> "1")"},
+       {kept(sShortDate, "\"dd-MM-yyyy\"", "\"yyyy/M/d\"", "\"d.M.yyyy\""),
+        kept(sDate, "\"-\"", "\"/\"", "\".\""),
+        R"(Restored the short date's order (iDate) from year, month, day (2) to day, month, year (1).)"},
        R"({"setting":"sDate","now":"-")"},
       {"sDate and iDate",
        {{UserItem::DateSep, "-"}, {UserItem::DateOrder, "0"}},
        {{UserItem::DateSep, "-"}, {UserItem::DateOrder, "0"}},
-       {kept("sDate", "-", "/", "."), kept("iDate", "0", "2", "1"),
-        R"(Restored sShortDate "yyyy/M/d" -> "d.M.yyyy")"},
+       {kept(sDate, "\"-\"", "\"/\"", "\".\""),
+        kept(iDate, "month, day, year (0)", "year, month, day (2)", "day, month, year (1)"),
+        R"(Restored short date (sShortDate) from "yyyy/M/d" to "d.M.yyyy".)"},
        R"({"setting":"iDate","now":"0")"},
       {"all three, by the panel",
        {{UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}, {UserItem::DateOrder, "1"}},
        {{UserItem::ShortDate, "dd-MM-yyyy"}, {UserItem::DateSep, "-"}},
-       {kept("sShortDate", "dd-MM-yyyy", "yyyy/M/d", "d.M.yyyy"), kept("sDate", "-", "/", ".")},
+       {kept(sShortDate, "\"dd-MM-yyyy\"", "\"yyyy/M/d\"", "\"d.M.yyyy\""),
+        kept(sDate, "\"-\"", "\"/\"", "\".\"")},
        R"({"setting":"sDate","now":"-")"},
       {"the panel, with the fix's separator and order",
        {{UserItem::ShortDate, "yyyy/MM/dd"}, {UserItem::DateSep, "/"}, {UserItem::DateOrder, "2"}},
        {{UserItem::ShortDate, "yyyy/MM/dd"}, {UserItem::DateSep, "/"}, {UserItem::DateOrder, "2"}},
-       {kept("sShortDate", "yyyy/MM/dd", "yyyy/M/d", "d.M.yyyy"),
-        goesWith("sDate", "/", "yyyy/MM/dd", "."), goesWith("iDate", "2", "yyyy/MM/dd", "1")},
+       {kept(sShortDate, "\"yyyy/MM/dd\"", "\"yyyy/M/d\"", "\"d.M.yyyy\""),
+        goesWith(sDate, "\"/\"", "yyyy/MM/dd", "\".\""),
+        goesWith(iDate, "year, month, day (2)", "yyyy/MM/dd", "day, month, year (1)")},
        R"({"setting":"iDate","now":"2","fixSet":"2","before":"1","reason":"goesWithShortDate"})"},
       {"the panel, with the fix's separator",
        {{UserItem::ShortDate, "dd/MM/yyyy"}, {UserItem::DateSep, "/"}, {UserItem::DateOrder, "1"}},
        {{UserItem::ShortDate, "dd/MM/yyyy"}, {UserItem::DateSep, "/"}},
-       {goesWith("sDate", "/", "dd/MM/yyyy", ".")},
+       {goesWith(sDate, "\"/\"", "dd/MM/yyyy", "\".\"")},
        R"({"setting":"sDate","now":"/","fixSet":"/","before":".","reason":"goesWithShortDate"})"},
       {"the calendar and sDate",
        {{UserItem::CalendarType, "2"}, {UserItem::DateSep, "-"}},
        {{UserItem::CalendarType, "2"}, {UserItem::DateSep, "-"}},
-       {kept("iCalendarType", "2", "1", "1"), kept("sDate", "-", "/", ".")},
+       {kept("calendar type (iCalendarType)", "Gregorian, US English (2)", "Gregorian (1)",
+             "Gregorian (1)"),
+        kept(sDate, "\"-\"", "\"/\"", "\".\"")},
        R"({"setting":"iCalendarType","now":"2")"},
   };
   for (const auto& c : kCases) {
@@ -463,8 +479,9 @@ TEST_F(FixTest, ASecondFixRecordsAPartChangeThatTheCheckDoesNotRead) {
   EXPECT_EQ(output.exitCode, 0);
   EXPECT_EQ(
       output.out.find("Updated the copy under HKCU\\Software\\DateFormatCheck\\SavedSettings: "
-                      "iDate \"0\", chosen since the last fix, replaces \"1\".\n"
-                      "Nothing to change: the check answers Information.\n"),
+                      "it keeps month, day, year (0) for the short date's order (iDate), which "
+                      "you chose since the last fix, in place of day, month, year (1).\n"
+                      "Nothing to change: the check passes.\n"),
       0u)
       << output.out;
   EXPECT_EQ(host_.stored, stored);
@@ -503,7 +520,7 @@ TEST_F(FixTest, AnUndoUnderAnotherLocaleRestoresNothingUnlessForced) {
     EXPECT_EQ(output.exitCode, c.exitCode);
     EXPECT_EQ(host_.StoredTexts(), c.end);
     if (c.exitCode == 2) {
-      EXPECT_TRUE(Contains(output.err, R"(was saved under "de-DE", and the settings are "fr-FR")"))
+      EXPECT_TRUE(Contains(output.err, R"(was saved under "de-DE", and the format is "fr-FR" now)"))
           << output.err;
       EXPECT_TRUE(host_.CopyIsWhole());
     } else {
@@ -549,7 +566,10 @@ TEST_F(FixTest, TheUndoPutsBackTheStoredBytesExactly) {
   host_.storedNotText = {UserItem::DateOrder};
   const dfcheck::Output output = RunWith({"--fix"});
   EXPECT_EQ(output.exitCode, 2);
-  EXPECT_TRUE(Contains(output.err, "International value iDate: it is not text")) << output.err;
+  EXPECT_TRUE(Contains(output.err,
+                       "could not read the short date's order (iDate) under HKCU\\Control "
+                       "Panel\\International: it is not text"))
+      << output.err;
   EXPECT_FALSE(host_.copy.exists);
 }
 
@@ -747,7 +767,9 @@ TEST_F(FixTest, AnUnfinishedCopyIsNoCopyAndTheNextFixReplacesIt) {
                 {{"1.Before.sShortDate", DataOfText("d.M.yyyy")}}};  // a fix killed while saving
   dfcheck::Output output = RunWith({"--undo"});
   EXPECT_EQ(output.exitCode, 1);
-  EXPECT_TRUE(Contains(output.out, "Nothing to undo: what was left under")) << output.out;
+  EXPECT_TRUE(Contains(
+      output.out, "Nothing to undo: HKCU\\Software\\DateFormatCheck\\SavedSettings held only part"))
+      << output.out;
   EXPECT_EQ(host_.StoredTexts(), kUsDefaults);
 
   EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
@@ -799,13 +821,13 @@ TEST_F(FixTest, A100CopyIsUndoneExactlyWhereTheFormatIsStillItsFixs) {
     UserSets(chosen);
     const Stored mine = host_.stored;
     ExpectSays({"--undo"}, 2,
-               "the saved copy under HKCU\\Software\\DateFormatCheck records no locale, and the "
+               "the saved copy under HKCU\\Software\\DateFormatCheck records no format, and the "
                "format now fails the check");
     EXPECT_EQ(host_.stored, mine);
     EXPECT_EQ(host_.legacy.values.size(), 5u);
     ExpectSays({"--fix"}, 0,
                "Replaced the copy under HKCU\\Software\\DateFormatCheck: it records neither the "
-               "locale nor what its fix set");
+               "format nor what its fix set");
     EXPECT_EQ(host_.legacy.values.size(), 1u);
     EXPECT_EQ(RunWith({"--undo"}).exitCode, 1);
     EXPECT_EQ(host_.stored, mine);
@@ -848,7 +870,7 @@ TEST_F(FixTest, ACopyWithoutItsLocaleNeverPutsItsValuesIntoAnotherLocale) {
       } else {
         const dfcheck::Output output = RunWith({"--undo"});
         EXPECT_EQ(output.exitCode, 2);
-        EXPECT_TRUE(Contains(output.err, "records no locale")) << output.err;
+        EXPECT_TRUE(Contains(output.err, "records no format")) << output.err;
       }
       EXPECT_EQ(host_.StoredTexts(), kFrench);
     }
@@ -885,7 +907,9 @@ TEST_F(FixTest, AValueAbsentBeforeTheFixIsAbsentAfterTheUndoAndTheAnswerIsAFresh
   EXPECT_EQ(host_.stored, DataOf(kMostlyAbsent));
   EXPECT_EQ(undo.exitCode, 1);
   EXPECT_EQ(undo.exitCode, FreshCheck());
-  EXPECT_TRUE(Contains(undo.out, R"(Removed sDate "/": it was not stored before the fix.)"))
+  EXPECT_TRUE(Contains(
+      undo.out,
+      R"(Removed the short date's separator (sDate) "/": it was not stored before the fix.)"))
       << undo.out;
 
   Hold(kEnglishUs, kMostlyAbsent);
@@ -929,7 +953,7 @@ TEST_F(FixTest, AnUndoReportsSuccessOnlyWhenTheValuesReadBackAsRestored) {
   const dfcheck::Output output = RunWith({"--undo"});
   EXPECT_EQ(output.exitCode, 2);
   EXPECT_TRUE(Contains(output.err,
-                       "sShortDate did not read back as written. The values that the "
+                       "short date (sShortDate) did not read back as written. The values that the "
                        "undo had changed are back as they were"))
       << output.err;
   EXPECT_EQ(host_.stored, fixed);
@@ -973,14 +997,14 @@ TEST_F(FixTest, APolicyThatKeepsTheSettingsRefusesEveryWrite) {
     Hold(kGermany, kGerman);
     host_.policy = {c.machine, c.user};
     const dfcheck::Output check = RunWith({});
-    EXPECT_EQ(Contains(check.out, "Reason: a policy of your organisation keeps these settings"),
-              c.on);
+    EXPECT_EQ(Contains(check.out, "Note: your organisation has turned on the policy"), c.on);
     for (const char* action : {"--fix", "--dry-run", "--undo"}) {
       const dfcheck::Output output = RunWith({action});
       EXPECT_EQ(output.exitCode == 2, c.on) << action;
       EXPECT_EQ(Contains(output.err,
-                         "a policy of your organisation keeps these settings; ask "
-                         "your administrator"),
+                         "your organisation's policy \"Disallow user override of locale "
+                         "settings\" keeps these settings. Nothing was changed; ask your "
+                         "administrator."),
                 c.on);
     }
     if (c.on) {
@@ -1004,11 +1028,16 @@ TEST_F(FixTest, ListsEveryValueThatChangesTheDerivedOnesIncluded) {
     std::vector<std::string> lines;
   } kCases[] = {
       {kGerman,
-       {R"(sShortDate "d.M.yyyy" -> "yyyy/M/d")", R"(sDate "." -> "/")", R"(iDate "1" -> "2")"}},
-      {kUsDefaults, {R"(sShortDate "M/d/yyyy" -> "yyyy/M/d")", R"(iDate "0" -> "2")"}},
+       {R"(short date (sShortDate) from "d.M.yyyy" to "yyyy/M/d")",
+        R"(the short date's separator (sDate) from "." to "/")",
+        R"(the short date's order (iDate) from day, month, year (1) to year, month, day (2))"}},
+      {kUsDefaults,
+       {R"(short date (sShortDate) from "M/d/yyyy" to "yyyy/M/d")",
+        R"(the short date's order (iDate) from month, day, year (0) to year, month, day (2))"}},
       {kMostlyAbsent,
-       {R"(sShortDate "dd-MM-yyyy" -> "yyyy/MM/dd")", R"(sDate (not stored) -> "/")",
-        R"(iDate (not stored) -> "2")"}},
+       {R"(short date (sShortDate) from "dd-MM-yyyy" to "yyyy/MM/dd")",
+        R"(the short date's separator (sDate) from (not stored) to "/")",
+        R"(the short date's order (iDate) from (not stored) to year, month, day (2))"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.lines.front());
@@ -1017,13 +1046,13 @@ TEST_F(FixTest, ListsEveryValueThatChangesTheDerivedOnesIncluded) {
     const dfcheck::Output fix = RunWith({"--fix"});
     const dfcheck::Output undo = RunWith({"--undo"});
     for (const std::string& line : c.lines) {
-      EXPECT_TRUE(Contains(dryRun.out, "Would set " + line + "\n")) << dryRun.out;
-      EXPECT_TRUE(Contains(fix.out, "Set " + line + "\n")) << fix.out;
+      EXPECT_TRUE(Contains(dryRun.out, "Would change " + line + ".\n")) << dryRun.out;
+      EXPECT_TRUE(Contains(fix.out, "Changed " + line + ".\n")) << fix.out;
     }
     EXPECT_EQ(Contains(dryRun.out, "sDate"), c.lines.size() == 3) << dryRun.out;
     EXPECT_EQ(Contains(fix.out, "sDate"), c.lines.size() == 3) << fix.out;
     EXPECT_TRUE(Contains(undo.out, "Found the copy under")) << undo.out;
-    EXPECT_TRUE(Contains(undo.out, "iDate ")) << undo.out;
+    EXPECT_TRUE(Contains(undo.out, "(iDate) ")) << undo.out;
   }
   Hold(kEnglishUs, kGerman);
   const dfcheck::Output json = RunWith({"--fix", "--json"});
@@ -1192,8 +1221,9 @@ TEST_F(FixTest, AFixWhoseValueNeverKeepsNamesItAndPutsTheRestBack) {
     const dfcheck::Output output = RunWith({"--fix"});
     host_.ignoreWritesOf.clear();
     EXPECT_EQ(output.exitCode, 2);
-    EXPECT_TRUE(Contains(output.err, name + " did not read back as written. The earlier values "
-                                            "are back, and the copy saved by this run is removed"))
+    EXPECT_TRUE(Contains(output.err, "(" + name +
+                                         ") did not read back as written. The earlier values "
+                                         "are back, and the copy saved by this run is removed"))
         << output.err;
     EXPECT_EQ(host_.StoredTexts(), c.start);
     EXPECT_FALSE(host_.copy.exists);

@@ -23,9 +23,7 @@ const std::string kCannotOperate = "yyyy/mm/dd \xB5\x4C\xAA\x6B\xBE\xDE\xA7\x40"
 const std::string kCanOperate = "yyyy/mm/dd \xA5\x69\xA5\x48\xBE\xDE\xA7\x40";
 
 // What the last line of an Error ends with: what to do.
-const std::string kNextStep =
-    "; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > "
-    "Date)";
+const std::string kNextStep = "; run dfcheck --fix)";
 
 std::string LastLine(const std::string& text) {
   const std::string lines = text.substr(0, text.size() - 1);  // without the final "\n"
@@ -60,34 +58,36 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
   } kCases[] = {
       {kEnglishUs, 1,
        "Error: " + kCannotOperate +
-           R"( (short date "M/d/yyyy" puts the month first; set "yyyy/M/d")" + kNextStep},
+           R"( (short date "M/d/yyyy" puts the month first; set the short date to "yyyy/M/d")" +
+           kNextStep},
       {kChineseTaiwan, 0, "Information: " + kCanOperate + R"( (short date "yyyy/M/d"))"},
-      {kKorean, 0,
-       "Information: " + kCanOperate +
-           R"( (short date "yyyy. M. d."; its separator ". " is 2 bytes in code page 949, )"
-           R"(where the reader takes one byte; it takes "/" instead))"},
+      {kKorean, 0, "Information: " + kCanOperate + R"( (short date "yyyy. M. d."))"},
       {WithFormat(kKorean, "yyyy. M. d.", ". ", 5), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "yyyy. M. d."; calendar 5 (Korean Tangun Era) counts the year in its )"
-           R"(era; set calendar 1 (Gregorian))" +
+           R"( (short date "yyyy. M. d."; calendar type Korean Tangun Era counts the years in )"
+           R"(its own era; set the calendar type to Gregorian)" +
            kNextStep},
       {WithFormat(kEnglishUs, "yyyy-MM-dd", "-", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "yyyy-MM-dd"; date separator "-" is not "/"; set "yyyy/MM/dd")" +
+           R"( (short date "yyyy-MM-dd" is separated by "-", not "/"; set the short date to )"
+           R"("yyyy/MM/dd")" +
            kNextStep},
       {WithFormat(kEnglishUs, "d.M.yy", ".", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "d.M.yy" puts the day first, date separator "." is not "/"; set "yy/M/d")" +
+           R"( (short date "d.M.yy" puts the day first and is separated by ".", not "/"; )"
+           R"(set the short date to "yy/M/d")" +
            kNextStep},
       {WithFormat(kEnglishUs, "", "/", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "" names no day, month or year, so the reader takes the month first; )"
-           R"(set "yyyy/MM/dd")" +
+           R"( (short date "" names no day, month or year, so the reader takes the first number )"
+           R"(for the month; set the short date to "yyyy/MM/dd")" +
            kNextStep},
       // A value from outside can neither end the line nor hide in it.
       {WithFormat(kEnglishUs, "d/M/yyyy\n\"x\"", "/", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "d/M/yyyy\u000a\"x\"" puts the day first; set "yyyy/M/d")" + kNextStep},
+           R"( (short date "d/M/yyyy\u000a\"x\"" puts the day first; set the short date to )"
+           R"("yyyy/M/d")" +
+           kNextStep},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.lastLine);
@@ -127,7 +127,7 @@ TEST_F(RunTest, TheLastLineStaysWithin2048CharactersWhateverTheValues) {
     EXPECT_LE(Utf16Length(lastLine), 2048u) << lastLine;
     EXPECT_NE(lastLine.find("short date " + dfcheck::Quoted(c.shortDate, 100)), std::string::npos)
         << lastLine;
-    EXPECT_NE(lastLine.find("; set \"yyyy/"), std::string::npos) << lastLine;
+    EXPECT_NE(lastLine.find("; set the short date to \"yyyy/"), std::string::npos) << lastLine;
   }
 }
 
@@ -143,27 +143,22 @@ TEST_F(RunTest, ShowsTheValuesInForceAndWhatTheReaderSees) {
        "\u5E74",
        "yyyy?MM?dd?",
        "?",
-       {"Short date: \"yyyy\u5E74MM\u6708dd\u65E5\"",
-        R"(Note: the reader sees "yyyy?MM?dd?" in code page 1252)", "Date separator: \"\u5E74\"",
-        R"(Note: the reader sees "?" in code page 1252)",
-        "Reason: date separator \"\u5E74\" is not \"/\""}},
+       {"Short date (sShortDate): \"yyyy\u5E74MM\u6708dd\u65E5\"",
+        R"(Note: the reader cannot take every character of the short date; it gets "yyyy?MM?dd?".)",
+        "Reason: short date \"yyyy\u5E74MM\u6708dd\u65E5\" is separated by \"\u5E74\", not \"/\""}},
       {"d\u200F/M\u200F/yyyy",
        "\u200F/",
        "d?/M?/yyyy",
        "?/",
-       {R"(Short date: "d\u200f/M\u200f/yyyy")",
-        R"(Note: the reader sees "d?/M?/yyyy" in code page 1252)", R"(Date separator: "\u200f/")"}},
+       {R"(Short date (sShortDate): "d\u200f/M\u200f/yyyy")",
+        R"(Note: the reader cannot take every character of the short date; it gets "d?/M?/yyyy".)"}},
       {"yyyy/MM/dd \U0001F600",
        "/",
        "yyyy/MM/dd ?",
        "/",
-       {"Short date: \"yyyy/MM/dd \U0001F600\"",
-        R"(Note: the reader sees "yyyy/MM/dd ?" in code page 1252)", R"(Date separator: "/")"}},
-      {"yyyy/MM/dd",
-       "/",
-       "yyyy/MM/dd",
-       "/",
-       {R"(Short date: "yyyy/MM/dd")", R"(Date separator: "/")"}},
+       {"Short date (sShortDate): \"yyyy/MM/dd \U0001F600\"",
+        R"(Note: the reader cannot take every character of the short date; it gets "yyyy/MM/dd ?".)"}},
+      {"yyyy/MM/dd", "/", "yyyy/MM/dd", "/", {R"(Short date (sShortDate): "yyyy/MM/dd")"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.shortDate);
@@ -177,7 +172,7 @@ TEST_F(RunTest, ShowsTheValuesInForceAndWhatTheReaderSees) {
       if (at != std::string::npos) from = at + 1;
     }
     if (c.shortDate == c.readerShortDate) {
-      EXPECT_EQ(output.out.find("Note: the reader sees"), std::string::npos) << output.out;
+      EXPECT_EQ(output.out.find("Note: the reader cannot"), std::string::npos) << output.out;
     }
     JsonWriter shortDate;
     shortDate.String(c.shortDate);
@@ -207,13 +202,12 @@ TEST_F(RunTest, SaysWhichDayTheTextReadsAsAndStrictlyFixesIt) {
   const UserLocale taiwan = WithFormat(kChineseTaiwan, "yyyy/M/d", "/", 4);
   const std::string readsAs =
       "Information: " + kCanOperate +
-      R"( (short date "yyyy/M/d"; calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01))";
-  // Strictly it does not pass: the window's answer, and why not.
+      R"( (short date "yyyy/M/d"; calendar type Taiwan reads 2017/01/01 as 3928-01-01))";
+  // Strictly it does not pass: the day it reads as leads, never the window's "can operate".
   const std::string strictly =
-      "Error: " + kCanOperate +
-      R"(, but calendar 4 (Taiwan) reads 2017/01/01 as 3928-01-01 (short date "yyyy/M/d"; )"
-      R"(set calendar 1 (Gregorian); run dfcheck --fix --strict, or set it by hand in Control )"
-      R"(Panel > Region > Additional settings > Date))";
+      R"(Error: 2017/01/01 reads as 3928-01-01 (short date "yyyy/M/d"; calendar type Taiwan )"
+      R"(takes 2017 for Minguo 2017; set the calendar type to Gregorian; run dfcheck --fix )"
+      R"(--strict))";
   const struct {
     std::vector<std::string> args;
     int exitCode;
@@ -237,8 +231,11 @@ TEST_F(RunTest, SaysWhichDayTheTextReadsAsAndStrictlyFixesIt) {
   const std::string strictJson = RunWith({"--json", "--strict"}).out;
   EXPECT_NE(strictJson.find(R"("outcome":"Information","passes":false)"), std::string::npos)
       << strictJson;
-  EXPECT_NE(RunWith({"--dry-run", "--strict"}).out.find(R"(Would set iCalendarType "4" -> "1")"),
-            std::string::npos);
+  EXPECT_NE(
+      RunWith({"--dry-run", "--strict"})
+          .out.find(
+              R"(Would change calendar type (iCalendarType) from Taiwan (4) to Gregorian (1).)"),
+      std::string::npos);
 
   dfcheck::Output output = RunWith({"--fix", "--strict"});
   EXPECT_EQ(output.exitCode, 0);
@@ -333,7 +330,10 @@ TEST_F(RunTest, WritesNothingWhenTheCheckAlreadyAnswersInformationOrOnADryRun) {
   } kCases[] = {
       {kChineseTaiwan, {"--fix"}, 0, "Nothing to change"},
       {kKorean, {"--fix"}, 0, "Nothing to change"},
-      {kEnglishUs, {"--dry-run"}, 1, R"(Would set sShortDate "M/d/yyyy" -> "yyyy/M/d")"},
+      {kEnglishUs,
+       {"--dry-run"},
+       1,
+       R"(Would change short date (sShortDate) from "M/d/yyyy" to "yyyy/M/d".)"},
       {kEnglishUs, {"--fix", "--dry-run", "--json"}, 1, R"("applied":false)"},
   };
   for (const auto& c : kCases) {
@@ -355,8 +355,9 @@ TEST_F(RunTest, AFailedWritePutsTheEarlierValuesBack) {
   host_.refused = {UserItem::CalendarType};  // after the short date was written
   dfcheck::Output output = RunWith({"--fix"});
   EXPECT_EQ(output.exitCode, 2);
-  EXPECT_NE(output.err.find("could not set iCalendarType: Access is denied (error 5)"),
-            std::string::npos)
+  EXPECT_NE(
+      output.err.find("could not set calendar type (iCalendarType): Access is denied (error 5)"),
+      std::string::npos)
       << output.err;
   EXPECT_EQ(host_.stored, stored);
   EXPECT_FALSE(host_.copy.exists);
@@ -402,12 +403,12 @@ TEST_F(RunTest, SpeaksTheUsersLanguageAndWritesTheSameJsonInEvery) {
     std::vector<std::string> args;
     const char* said;
   } kCases[] = {
-      {0x0409, {}, "Short date: "},
-      {0x0404, {}, "簡短日期："},
-      {0x0C04, {}, "簡短日期："},
-      {0x0804, {}, "Short date: "},
-      {0x0409, {"--lang", "zh-TW"}, "簡短日期："},
-      {0x0404, {"--lang", "en"}, "Short date: "},
+      {0x0409, {}, "Short date (sShortDate): "},
+      {0x0404, {}, "簡短日期（sShortDate）："},
+      {0x0C04, {}, "簡短日期（sShortDate）："},
+      {0x0804, {}, "Short date (sShortDate): "},
+      {0x0409, {"--lang", "zh-TW"}, "簡短日期（sShortDate）："},
+      {0x0404, {"--lang", "en"}, "Short date (sShortDate): "},
       {0x0404, {"--help"}, "用法：dfcheck"},
       {0x0409, {"--help", "--lang", "zh-TW"}, "用法：dfcheck"},
   };
@@ -455,7 +456,7 @@ TEST_F(RunTest, SpeaksTheUsersLanguageAndWritesTheSameJsonInEvery) {
             0u);
   host_.userInterfaceLanguage = 0x0404;
   EXPECT_NE(
-      RunWith({"--lang", "fr"}).err.find(R"(dfcheck: --lang 只能是 zh-TW 或 en，不能是 "fr")"),
+      RunWith({"--lang", "fr"}).err.find(R"(dfcheck: --lang 只能接 zh-TW 或 en，不能接 "fr")"),
       std::string::npos);
 }
 

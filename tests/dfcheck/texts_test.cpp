@@ -60,7 +60,9 @@ TEST(Texts, NoChineseTextHoldsAnEnglishWordButTheNamesTypedAsTheyStand) {
                                      "UTF",         "zh",
                                      "TW",          "en",
                                      "yyyy",        "mm",
-                                     "dd"};
+                                     "dd",          "Windows",
+                                     "R",           "intl",
+                                     "cpl"};
   for (int n = 0; n < dfcheck::kTextCount; ++n) {
     const std::string_view chinese =
         dfcheck::TextOf(Language::TraditionalChinese, static_cast<Text>(n));
@@ -76,14 +78,46 @@ TEST(Texts, PutsEachValueInItsHoleByName) {
   using dfcheck::Hole;
   // Given in another order than the text's, and in each language's own order.
   EXPECT_EQ(dfcheck::Say<Text::Kept>(Language::English, Hole<"before">{"c"}, Hole<"fixSet">{"b"},
-                                     Hole<"now">{"a"}, Hole<"setting">{"sShortDate"}),
-            "Kept sShortDate a: changed since the fix (the fix set b; before it c)");
-  EXPECT_EQ(dfcheck::Say<Text::Kept>(Language::TraditionalChinese, Hole<"setting">{"sShortDate"},
+                                     Hole<"now">{"a"}, Hole<"setting">{"short date"}),
+            "Left short date at a: you changed it since the fix (the fix set b; before it, it was "
+            "c).");
+  EXPECT_EQ(dfcheck::Say<Text::Kept>(Language::TraditionalChinese, Hole<"setting">{"簡短日期"},
                                      Hole<"now">{"a"}, Hole<"fixSet">{"b"}, Hole<"before">{"c"}),
-            "保留 sShortDate a：修正後已經改過（修正設定的是 b，修正前是 c）");
+            "保持簡短日期為 a：修正後您已自己改過（修正設定的是 b，修正前是 c）。");
   // A value is not read again for holes.
   EXPECT_EQ(dfcheck::Say<Text::ReasonLine>(Language::English, Hole<"reason">{"{reason}"}),
             "Reason: {reason}");
+}
+
+// The names of the registry's values are for the helpdesk: each stands in
+// parentheses after the name that Windows shows, never as a word of the text.
+TEST(Texts, NameRegistryValuesOnlyInParenthesesAfterWindowsName) {
+  const std::regex name(
+      "sShortDate|iCalendarType|sDate|iDate|LocaleName|PreventUserOverrides|sLongDate");
+  const std::regex inParentheses("[(（](sShortDate|iCalendarType|sDate|iDate|LocaleName)[)）]");
+  for (int n = 0; n < dfcheck::kTextCount; ++n)
+    for (const Language language : {Language::English, Language::TraditionalChinese}) {
+      const std::string text(dfcheck::TextOf(language, static_cast<Text>(n)));
+      const std::string outside = std::regex_replace(text, inParentheses, "()");
+      EXPECT_FALSE(std::regex_search(outside, name)) << "text " << n << ": " << text;
+    }
+}
+
+// One rule for spaces in Chinese: between Chinese and Latin text, and
+// nowhere beside full-width punctuation or between Chinese characters; a
+// quoted value of the user's stays as it is.
+TEST(Texts, SpacesChineseByOneRule) {
+  const struct {
+    const char* given;
+    const char* spaced;
+  } kCases[] = {
+      {"已把曆法類型（iCalendarType）由 中華民國曆（4） 改為 西曆（1）",
+       "已把曆法類型（iCalendarType）由中華民國曆（4）改為西曆（1）"},
+      {"簡短日期 \"yyyy 年 M 月\" 把月 放在最前面", "簡短日期 \"yyyy 年 M 月\" 把月放在最前面"},
+      {"執行 dfcheck --fix ，或", "執行 dfcheck --fix，或"},
+      {"民國 2017 年", "民國 2017 年"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(dfcheck::ChineseSpaced(c.given), c.spaced);
 }
 
 // A call that passes a hole the text does not have, leaves one out, or

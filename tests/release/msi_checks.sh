@@ -46,7 +46,7 @@ tables_say() {  # tables_say MSI UPGRADE_CODE
     "^NOT WIX_DOWNGRADE_DETECTED$(printf '\t').*A newer version of DateFormatCheck is installed" ||
     { msiinfo export "$1" LaunchCondition; return 1; }
   for shortcut in 'StartMenu\tProgramMenuFolder\tDFCCHECK|檢測日期格式\tShortcuts\t[#DateFormatCheck.exe]\t' \
-    'FixShortcut\tProgramMenuFolder\tDFCFIX|修正日期格式\tShortcuts\t[#dfcheck.exe]\t--fix --pause' \
+    'FixShortcut\tProgramMenuFolder\tDFCFIX|修正日期格式\tShortcuts\t[#dfcheck.exe]\t--fix --strict --pause' \
     'UndoShortcut\tProgramMenuFolder\tDFCUNDO|還原日期格式\tShortcuts\t[#dfcheck.exe]\t--undo --pause'; do
     msiinfo export "$1" Shortcut | tr -d '\r' |
       grep -qxF "$(printf '%b\t\t\t\t\t\tINSTALLDIR\t\t\t\t' "$shortcut")" ||
@@ -162,7 +162,7 @@ shortcuts() {
 shortcut_starts() {
   found=$(shortcuts)
   [ "$(printf '%s\n' "$found" | grep -c .)" -eq 3 ] || { echo "shortcuts: $found"; return 1; }
-  for link in "檢測日期格式|DateFormatCheck.exe|" "修正日期格式|dfcheck.exe|--fix --pause" \
+  for link in "檢測日期格式|DateFormatCheck.exe|" "修正日期格式|dfcheck.exe|--fix --strict --pause" \
     "還原日期格式|dfcheck.exe|--undo --pause"; do
     name=${link%%|*} rest=${link#*|}
     file=$(printf '%s\n' "$found" | grep -F "/$name.lnk") || { echo "no $name.lnk"; return 1; }

@@ -23,8 +23,8 @@ expect_run 0 "" --fix
 set_international sShortDate=dd-MM-yyyy sDate=- iDate=1
 export_international user.reg
 expect_run 1 "" --undo
-grep -qxF 'Kept sShortDate "dd-MM-yyyy": changed since the fix (the fix set "yyyy/M/d"; before it "d.M.yyyy")' \
-  "$work/out" || fail "--undo after a change by hand: no Kept line"
+said_line "$work/out" 'Left short date (sShortDate) at "dd-MM-yyyy": you changed it since the fix (the fix set "yyyy/M/d"; before it, it was "d.M.yyyy").' ||
+  fail "--undo after a change by hand: no Kept line"
 expect_unchanged_since user.reg "--undo after a change by hand"
 
 # A setting changed in part: another tool writes sDate alone after the fix,
@@ -36,9 +36,10 @@ set_international sDate=.
 expect_run 0 "" --fix
 wine reg add 'HKCU\Control Panel\International' /v sDate /d - /f >/dev/null
 expect_run 1 "" --undo
-for line in 'Kept sDate "-": changed since the fix (the fix set "/"; before it ".")' \
-  'Restored sShortDate "yyyy/M/d" -> "d.M.yyyy"' 'Restored iDate "2" -> "1"'; do
-  grep -qxF "$line" "$work/out" || fail "--undo after sDate alone: no line: $line"
+for line in "Left the short date's separator (sDate) at \"-\": you changed it since the fix (the fix set \"/\"; before it, it was \".\")." \
+  'Restored short date (sShortDate) from "yyyy/M/d" to "d.M.yyyy".' \
+  "Restored the short date's order (iDate) from year, month, day (2) to day, month, year (1)."; do
+  said_line "$work/out" "$line" || fail "--undo after sDate alone: no line: $line"
 done
 expect_unchanged_since part.reg "--undo after sDate alone"
 set_international sDate=.
@@ -51,7 +52,7 @@ wine reg query 'HKCU\Control Panel\International' /v sShortDate >/dev/null
 export_international french.reg
 [ "$(international LocaleName)" = fr-FR ] || fail "the switch: LocaleName is not fr-FR"
 expect_refusal --undo
-grep -qF 'was saved under "de-DE", and the settings are "fr-FR"' "$work/err" ||
+said "$work/err" 'was saved under "de-DE", and the format is "fr-FR" now' ||
   fail "--undo under fr-FR: does not name both locales"
 expect_settings_since french.reg "--undo under fr-FR"
 # The logon script's fix then saves fr-FR's values, and the undo ends at them.
@@ -68,7 +69,7 @@ export_international before.reg
 expect_run 0 "" --fix
 run_dfcheck --undo
 undo_code=$code undo_line=$(tail -n 1 "$work/out")
-grep -qF 'Removed sShortDate "yyyy/M/d": it was not stored before the fix.' "$work/out" ||
+said "$work/out" 'Removed short date (sShortDate) "yyyy/M/d": it was not stored before the fix.' ||
   fail "--undo: the removal is not listed"
 run_dfcheck
 [ "$undo_code|$undo_line" = "$code|$(tail -n 1 "$work/out")" ] ||
@@ -86,13 +87,13 @@ for root in HKLM HKCU; do
   export_international before.reg
   for action in --fix --dry-run --undo; do
     expect_refusal "$action"
-    grep -qF 'a policy of your organisation keeps these settings; ask your administrator' "$work/err" ||
+    said "$work/err" "policy \"Disallow user override of locale settings\" keeps these settings" ||
       fail "$root policy, $action: does not say why"
     expect_unchanged_since before.reg "$root policy, $action"
   done
   expect_run 1 ""
-  grep -qxF 'Reason: a policy of your organisation keeps these settings; ask your administrator' \
-    "$work/out" || fail "$root policy: the check does not say so"
+  said "$work/out" 'Note: your organisation has turned on the policy "Disallow user override of locale settings"' ||
+    fail "$root policy: the check does not say so"
   wine reg delete "$root\\$policy" /v PreventUserOverrides /f /reg:64 >/dev/null
 done
 
@@ -103,12 +104,12 @@ wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
 import_fixture "$fixtures/1.0.0/user_change.reg"
 export_international user.reg
 expect_refusal --undo
-grep -qF 'the saved copy under HKCU\Software\DateFormatCheck records no locale, and the format now fails the check' \
-  "$work/err" || fail "--undo over a 1.0.0 copy: does not say why it refuses"
+said "$work/err" 'the saved copy under HKCU\Software\DateFormatCheck records no format, and the format now fails the check' ||
+  fail "--undo over a 1.0.0 copy: does not say why it refuses"
 expect_settings_since user.reg "--undo over a 1.0.0 copy"
 expect_run 0 "" --fix
-grep -qF 'Replaced the copy under HKCU\Software\DateFormatCheck: it records neither the locale nor what its fix set' \
-  "$work/out" || fail "--fix over a 1.0.0 copy: does not say that it replaced it"
+said "$work/out" 'Replaced the copy under HKCU\Software\DateFormatCheck: it records neither the format nor what its fix set' ||
+  fail "--fix over a 1.0.0 copy: does not say that it replaced it"
 wine reg query 'HKCU\Software\DateFormatCheck' /v Complete >/dev/null 2>&1 &&
   fail "--fix over a 1.0.0 copy: its mark is still there"
 [ "$(saved sShortDate)" = dd-MM-yyyy ] || fail "--fix over a 1.0.0 copy: the user's format was not saved"

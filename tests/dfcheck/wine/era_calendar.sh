@@ -4,9 +4,9 @@
 # fails, in its last line, its JSON and its exit code alike, and with --fix
 # sets the Gregorian calendar, which --undo takes back. Then a separator of two bytes in the code page, as the reader takes it.
 #
-# era_calendar.sh DFCHECK.exe CALENDAR CALENDAR_NAME READS_AS CODE_PAGE
+# era_calendar.sh DFCHECK.exe CALENDAR CALENDAR_NAME READS_AS CODE_PAGE ERA
 set -eu
-dfcheck=$1 calendar=$2 name=$3 reads_as=$4 code_page=$5
+dfcheck=$1 calendar=$2 name=$3 reads_as=$4 code_page=$5 era=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/lib.sh"
@@ -14,12 +14,12 @@ dfcheck_options="--lang en"  # the texts below are English, under either locale
 
 set_international sShortDate=yyyy/M/d iCalendarType="$calendar"
 wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
-line="Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\"; calendar $calendar ($name) reads 2017/01/01 as $reads_as"
+line="Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\"; calendar type $name reads 2017/01/01 as $reads_as"
 expect_run 0 "$line)"
 expect_json Information
 [ "$(json_member readsAs)" = "\"$reads_as\"" ] || fail "--json: readsAs is not $reads_as"
 # Strictly it fails: the last line, the JSON and the exit code agree.
-expect_run 1 "Error: yyyy/mm/dd 可以操作, but calendar $calendar ($name) reads 2017/01/01 as $reads_as (short date \"yyyy/M/d\"; set calendar 1 (Gregorian); run dfcheck --fix --strict, or set it by hand in Control Panel > Region > Additional settings > Date)" --strict
+expect_run 1 "Error: 2017/01/01 reads as $reads_as (short date \"yyyy/M/d\"; calendar type $name takes 2017 for $era 2017; set the calendar type to Gregorian; run dfcheck --fix --strict)" --strict
 run_dfcheck --json --strict
 [ "$code|$(json_member outcome)|$(json_member passes)" = '1|"Information"|false' ] ||
   fail "--json --strict: exit $code, outcome and passes disagree"
@@ -35,4 +35,4 @@ expect_run 0 "$line)" --undo
 [ "$(international iCalendarType)" = "$calendar" ] || fail "--undo: the calendar is not back"
 
 set_international sShortDate='yyyy年M月d日' iCalendarType=1
-expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy年M月d日\"; its separator \"年\" is 2 bytes in code page $code_page, where the reader takes one byte; it takes \"/\" instead)"
+expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy年M月d日\")"

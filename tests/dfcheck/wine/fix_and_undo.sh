@@ -19,9 +19,9 @@ set_international sShortDate="$odd" sDate='~' iDate=1
 wine reg delete 'HKCU\Software\DateFormatCheck' /f >/dev/null 2>&1 || true
 export_international before.reg
 
-expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)"
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set the short date to \"yy/MM/dd\"; run dfcheck --fix)"
 expect_run 1 "" --dry-run
-grep -qF "Would set sShortDate \"$odd\" -> \"yy/MM/dd\"" "$work/out" || fail "--dry-run: no plan"
+said "$work/out" "Would change short date (sShortDate) from \"$odd\" to \"yy/MM/dd\"." || fail "--dry-run: no plan"
 expect_unchanged_since before.reg "--dry-run"
 for args in --frobnicate "--fix --undo" "--fix --fix" "--help --json" "fix"; do
   # shellcheck disable=SC2086
@@ -39,7 +39,7 @@ expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yy/MM/dd\")"
 expect_json Information
 
 # An undo right after the fix ends where the user began.
-expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set \"yy/MM/dd\"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)" --undo
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"$odd\" puts the day first; set the short date to \"yy/MM/dd\"; run dfcheck --fix)" --undo
 expect_unchanged_since before.reg "--undo"
 
 # The user sets another short date alone after a fix, as a script does; a
@@ -54,8 +54,9 @@ set_international iDate=2
 expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy/M/d\")" --fix
 [ "$(saved sShortDate)" = M/d/yyyy ] || fail "second --fix: the user's choice was not saved"
 [ "$(saved iDate)" = 1 ] || fail "second --fix: the order before the fix was not kept"
-expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"M/d/yyyy\" puts the month first; set \"yyyy/M/d\"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)" --undo
-grep -qxF 'Restored iDate "2" -> "1"' "$work/out" || fail "--undo after the second fix: iDate not restored"
+expect_run 1 "Error: yyyy/mm/dd 無法操作 (short date \"M/d/yyyy\" puts the month first; set the short date to \"yyyy/M/d\"; run dfcheck --fix)" --undo
+said_line "$work/out" "Restored the short date's order (iDate) from year, month, day (2) to day, month, year (1)." ||
+  fail "--undo after the second fix: iDate not restored"
 expect_unchanged_since user.reg "--undo after the second fix"
 expect_run 1 "" --undo
 grep -q '^Nothing to undo' "$work/out" || fail "second --undo: does not say that nothing is saved"

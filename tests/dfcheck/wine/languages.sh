@@ -43,8 +43,8 @@ expect_same "$work/zh.json" "$work/out" "--json: not the same in both languages"
 # The fix, the undo and a refusal, in both languages.
 for lang in zh-TW en; do
   case $lang in
-    zh-TW) saved='已把原來的值保存在' restored='已還原 sShortDate' refused='dfcheck: 無法辨識的參數："--frobnicate"' ;;
-    en) saved='Saved the earlier values under' restored='Restored sShortDate' refused='dfcheck: unknown argument: "--frobnicate"' ;;
+    zh-TW) saved='已把原來的值保存在' restored='已還原簡短日期（sShortDate）' refused='dfcheck: 無法辨識的參數："--frobnicate"' ;;
+    en) saved='Saved the earlier values under' restored='Restored short date (sShortDate)' refused='dfcheck: unknown argument: "--frobnicate"' ;;
   esac
   expect_run 0 "" --fix --lang "$lang"
   grep -qF "$saved" "$work/out" || fail "--fix --lang $lang: does not say so in its language"
@@ -66,13 +66,14 @@ for args in --pause ""; do
   # shellcheck disable=SC2086
   timeout 60 wine "$dfcheck" $args <"$work/big5.txt" >"$work/out" 2>&1 || code=$?
   [ "$code" != 124 ] || fail "dfcheck $args with stdin and stdout on files: it waited"
-  grep -q 'Enter' "$work/out" && fail "dfcheck $args with stdin and stdout on files: a prompt"
+  grep -q '按 Enter 鍵關閉\|Press Enter to close' "$work/out" &&
+    fail "dfcheck $args with stdin and stdout on files: a prompt"
 done
 
 # Under en-US the same program speaks English, and Chinese when asked.
 export LC_ALL=en_US.UTF-8
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d M/d/yyyy /f >/dev/null
 expect_run 1 ""
-grep -q '^Short date: "M/d/yyyy"$' "$work/out" || fail "en-US: not English"
+grep -q '^Short date (sShortDate): "M/d/yyyy"$' "$work/out" || fail "en-US: not English"
 expect_run 1 "" --lang zh-TW
-grep -q '^簡短日期："M/d/yyyy"$' "$work/out" || fail "en-US, --lang zh-TW: not Chinese"
+grep -q '^簡短日期（sShortDate）："M/d/yyyy"$' "$work/out" || fail "en-US, --lang zh-TW: not Chinese"

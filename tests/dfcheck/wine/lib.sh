@@ -149,3 +149,10 @@ expect_unchanged_since() {
   wine reg query 'HKCU\Software\DateFormatCheck' >/dev/null 2>&1 && fail "$2: a saved copy appeared"
   return 0
 }
+
+# unwrapped FILE: the text with each line that dfcheck wrapped for the
+# console joined again: a continuation line begins with two spaces.
+unwrapped() { sed -e ':a' -e 'N' -e '$!ba' -e 's/\n  / /g' "$1"; }
+# said FILE TEXT: the text, as dfcheck said it, holds TEXT; said_line: as a whole line.
+said() { unwrapped "$1" | grep -qF -- "$2"; }
+said_line() { unwrapped "$1" | grep -qxF -- "$2"; }

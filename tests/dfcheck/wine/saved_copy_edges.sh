@@ -60,9 +60,9 @@ export_key "$copy_key" copy.reg
 export_international before.reg
 for action in --undo --fix; do
   expect_refusal "$action"
-  grep -qF "the saved copy under $copy_key cannot be used: its value Complete does not match the values it marks" \
-    "$work/err" || fail "edited copy, $action: the message does not say so"
-  grep -qF "Delete the key $copy_key to forget the copy" "$work/err" ||
+  said "$work/err" "the saved copy under $copy_key cannot be used: its value Complete does not match the values it marks" ||
+    fail "edited copy, $action: the message does not say so"
+  said "$work/err" "Delete the key $copy_key to forget the copy" ||
     fail "edited copy, $action: the message does not say what to do"
   expect_settings_since before.reg "edited copy, $action"
   export_key "$copy_key" copy-now.reg
@@ -79,7 +79,7 @@ wine reg add "$copy_key\\Window" /v Left /t REG_DWORD /d 10 /f >/dev/null
 export_key "$top" top.reg
 for action in --fix --undo; do
   expect_refusal "$action"
-  grep -qF "$copy_key holds values that dfcheck does not write" "$work/err" ||
+  said "$work/err" "$copy_key holds values that dfcheck does not write" ||
     fail "foreign key, $action: the message does not say so"
   expect_settings_since original.reg "foreign key, $action"
   export_key "$top" top-now.reg
@@ -115,7 +115,7 @@ wine reg add "$top" /v Theirs /d kept /f >/dev/null
 wine reg add "$intl" /v sShortDate /d yyyy/M/d /f >/dev/null
 wine reg add "$intl" /v iDate /d 2 /f >/dev/null
 expect_run 1 "" --undo
-grep -qF "Found the copy that dfcheck 1.0.0 saved under $top" "$work/out" ||
+said "$work/out" "Found the copy that dfcheck 1.0.0 saved under $top" ||
   fail "1.0.0 copy: --undo does not say what it found"
 expect_settings_since original.reg "1.0.0 copy: --undo"
 [ "$(value "$top" Theirs)" = kept ] || fail "1.0.0 copy: another program's value is gone"

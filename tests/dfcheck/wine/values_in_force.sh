@@ -12,12 +12,12 @@ trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/lib.sh"
 
 # expect_line LINE: a whole line of the last run's output.
-expect_line() { grep -qxF -- "$1" "$work/out" || fail "no line: $1"; }
+expect_line() { said_line "$work/out" "$1" || fail "no line: $1"; }
 
 set_international sShortDate='yyyy年MM月dd日'
-expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy年MM月dd日"; date separator "年" is not "/"; set "yyyy/MM/dd"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)'
-expect_line 'Short date: "yyyy年MM月dd日"'
-expect_line 'Note: the reader sees "yyyy?MM?dd?" in code page 1252'
+expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy年MM月dd日" is separated by "年", not "/"; set the short date to "yyyy/MM/dd"; run dfcheck --fix)'
+expect_line 'Short date (sShortDate): "yyyy年MM月dd日"'
+expect_line 'Note: the reader cannot take every character of the short date; it gets "yyyy?MM?dd?".'
 expect_json Error
 [ "$(json_member shortDate)" = '"yyyy\u5e74MM\u6708dd\u65e5"' ] || fail "--json: shortDate"
 [ "$(json_member reader shortDate)" = '"yyyy?MM?dd?"' ] || fail "--json: the reader's shortDate"
@@ -30,14 +30,14 @@ expect_json Information
 
 # The last line names the short date whatever the reason.
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d yyyy-MM-dd /f >/dev/null
-expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy-MM-dd"; date separator "-" is not "/"; set "yyyy/MM/dd"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)'
+expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy-MM-dd" is separated by "-", not "/"; set the short date to "yyyy/MM/dd"; run dfcheck --fix)'
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d '' /f >/dev/null
-expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "" names no day, month or year, so the reader takes the month first; set "yyyy/MM/dd"; run dfcheck --fix, or set it by hand in Control Panel > Region > Additional settings > Date)'
+expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "" names no day, month or year, so the reader takes the first number for the month; set the short date to "yyyy/MM/dd"; run dfcheck --fix)'
 
 # An argument error quotes the argument, cut at 100 characters.
 expect_argument_error() {  # expect_argument_error QUOTED ARG
   expect_refusal "$2"
-  [ "$(head -n 1 "$work/err")" = "dfcheck: unknown argument: $1" ] || fail "does not quote: $1"
+  [ "$(unwrapped "$work/err" | head -n 1)" = "dfcheck: unknown argument: $1" ] || fail "does not quote: $1"
 }
 expect_argument_error '""' ''
 expect_argument_error '"--fix "' '--fix '
