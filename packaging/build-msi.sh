@@ -151,7 +151,7 @@ left_behind() {
     END { print "Left.scripts", "ConsoleProgram", "", "LEFT_SCRIPTS", 1
           print "Left.folder", "ConsoleProgram", "", "LEFT_FOLDER", 1 }' OFS='\t'
 }
-# shellcheck disable=SC2046
+# shellcheck disable=SC2046 # one row a line, split at the newline IFS holds
 (IFS='
 ' && idt RemoveFile "FileKey	Component_	FileName	DirProperty	InstallMode" "s72	s72	L255	s72	i2" \
   FileKey $(left_behind))

@@ -22,5 +22,5 @@ for architecture in $architectures; do
   $sudo dpkg --add-architecture "$architecture"
 done
 $sudo apt-get update -qq
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086 # one package a word
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing

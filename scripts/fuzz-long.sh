@@ -23,7 +23,7 @@ for corpus in fuzz/corpus/*/; do
   [ -d "fuzz/regressions/$target" ] && seeds="$seeds fuzz/regressions/$target"
   rm -rf "$work/findings"
   mkdir -p "$work/corpus" "$work/findings"
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # one seed folder a word
   "$build/fuzz/$target" -max_total_time=$((minutes * 60)) -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$work/findings/" -dict="fuzz/$target.dict" \
     "$work/corpus" $seeds >"$work/log" 2>&1 &

@@ -1,4 +1,4 @@
-# detect.ps1: passes on dfcheck's exit code, 0 compliant, 1 not (remediate.ps1 fixes it)
+# detect.ps1: 0 compliant, 1 not (remediate.ps1 fixes it), 0 where it does not apply
 # dfcheck.exe: in the folder that the package remembers (reg.exe reads either
 # registry view from any PowerShell), else in the folder its uninstall entry
 # names, else in Program Files
@@ -17,6 +17,14 @@ $folders = @(
 )
 $dfcheck = $folders | Where-Object { $_ } | ForEach-Object { Join-Path $_ 'dfcheck.exe' } |
   Where-Object { Test-Path -LiteralPath $_ } | Select-Object -First 1
-if (-not $dfcheck) { "dfcheck.exe is not installed"; exit 2 }
+if (-not $dfcheck) { "Not applicable: dfcheck.exe is not installed"; exit 0 }
 & $dfcheck
-exit $LASTEXITCODE
+$status = $LASTEXITCODE
+if ($status -eq 0) { exit 0 }
+# 2: dfcheck does not check this account (a service account, or one with no profile loaded).
+if ($status -eq 2) { "Not applicable: dfcheck does not check this account"; exit 0 }
+# A policy that keeps the regional settings: the remediation could not change them.
+if ((& $dfcheck --json | ConvertFrom-Json).overridesDisallowed) {
+  "Not applicable: a policy keeps the regional settings"; exit 0
+}
+exit 1

@@ -2,7 +2,7 @@
 rem remediate.cmd: sets the suggested short date for the signed-in user, 0 when dates now read
 setlocal
 call :find
-if not defined dfcheck echo dfcheck.exe is not installed& exit /b 2
+if not defined dfcheck echo Not applicable: dfcheck.exe is not installed& exit /b 0
 "%dfcheck%" --fix
 exit /b %errorlevel%
 

@@ -17,6 +17,6 @@ $folders = @(
 )
 $dfcheck = $folders | Where-Object { $_ } | ForEach-Object { Join-Path $_ 'dfcheck.exe' } |
   Where-Object { Test-Path -LiteralPath $_ } | Select-Object -First 1
-if (-not $dfcheck) { "dfcheck.exe is not installed"; exit 2 }
+if (-not $dfcheck) { "Not applicable: dfcheck.exe is not installed"; exit 0 }
 & $dfcheck --fix
 exit $LASTEXITCODE

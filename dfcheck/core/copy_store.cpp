@@ -35,12 +35,12 @@ Failure WriteSavedValues(const SettingsLock&, SettingsStore& store, const SavedV
     if (Failure failure = store.WriteSavedValue(SavedPlace::Copy, name, data)) return failure;
   KeyValues key;
   if (Failure failure = store.ReadSaved(SavedPlace::Copy, key)) return failure;
-  for (const auto& [name, data] : values) {
-    const auto found =
-        std::find_if(key.values.begin(), key.values.end(),
-                     [&name](const auto& value) { return SameName(value.first, name); });
-    if (found == key.values.end() || found->second != data)
-      return SystemError{SystemError::Kind::NotReadBack, name, 0};
+  for (const auto& written : values) {
+    const auto found = std::find_if(
+        key.values.begin(), key.values.end(),
+        [&written](const auto& value) { return SameName(value.first, written.first); });
+    if (found == key.values.end() || found->second != written.second)
+      return SystemError{SystemError::Kind::NotReadBack, written.first, 0};
   }
   return std::nullopt;
 }
@@ -105,10 +105,10 @@ std::vector<std::string> NamesLeft(SettingsStore& store, SavedPlace place,
   KeyValues key;
   if (store.ReadSaved(place, key)) return reading.own;
   std::vector<std::string> left;
-  for (const auto& [name, data] : key.values)
+  for (const auto& value : key.values)
     if (std::any_of(reading.own.begin(), reading.own.end(),
-                    [&name](const std::string& own) { return SameName(own, name); }))
-      left.push_back(name);
+                    [&value](const std::string& own) { return SameName(own, value.first); }))
+      left.push_back(value.first);
   return left;
 }
 

@@ -162,7 +162,7 @@ inline constexpr TextRow kTexts[] = {
     {Text::ShortDateLine, "Short date (sShortDate): {shortDate}",
      "簡短日期（sShortDate）：{shortDate}"},
     {Text::ReaderSeesLine,
-     "Note: the reader cannot take every character of the short date; it gets {seen}.",
+     "Note: the check cannot read every character of the short date; it reads {seen}.",
      "注意：簡短日期裡有程式讀不到的字元，程式讀到的是 {seen}。"},
     {Text::CalendarLine, "Calendar type (iCalendarType): {calendar}",
      "曆法類型（iCalendarType）：{calendar}"},
@@ -181,7 +181,7 @@ inline constexpr TextRow kTexts[] = {
      "若要讓年份照西曆讀，請執行 dfcheck --fix "
      "--strict（「修正日期格式」捷徑就是這樣執行），或把曆法類型設為「西曆」。"},
     {Text::FellBackNote,
-     "Note: the short date is separated by {separator}; the reader takes \"/\" in its place, so "
+     "Note: the short date is separated by {separator}; the check reads \"/\" in its place, so "
      "2017/01/01 reads.",
      "注意：簡短日期用「{separator}」分隔，程式讀日期時改用「/」，所以 2017/01/01 讀得出來。"},
     {Text::PolicyNote,
@@ -217,10 +217,10 @@ inline constexpr TextRow kTexts[] = {
     {Text::FaultJoiner, " and ", "，並且"},
     {Text::MonthFirst, "puts the month first", "把月放在最前面"},
     {Text::DayFirst, "puts the day first", "把日放在最前面"},
-    {Text::WeekdayFirst, "puts the weekday first, which the reader takes for the day",
+    {Text::WeekdayFirst, "puts the weekday first, which the check takes for the day",
      "把星期放在最前面，程式會把它當成日"},
     {Text::NoField,
-     "names no day, month or year, so the reader takes the first number for the month",
+     "names no day, month or year, so the check takes the first number for the month",
      "裡沒有日、月、年，程式會把第一個數字當成月"},
     {Text::EraPattern, "counts the year in an era", "以年號紀年"},
     {Text::SeparatorEmpty, "has no separator between the year, month and day",
@@ -290,8 +290,8 @@ inline constexpr TextRow kTexts[] = {
      "找到 dfcheck 1.0.0 保存在 {key} 的值"},
     {Text::FoundCopy, "Found the copy under {key}, saved under the format {format}",
      "找到保存在 {key} 的值，保存時的格式是 {format}"},
-    {Text::FoundPendingCopy, "{found}, of a fix that ended before it recorded what it set",
-     "{found}，保存它的修正在記下所設定的值之前就中斷了"},
+    {Text::FoundPendingCopy, "{found}, of a fix that ended before it recorded what it left",
+     "{found}，保存它的修正在記下修正後的值之前就中斷了"},
     {Text::FoundList, "{found}: {values}.", "{found}：{values}。"},
     {Text::ListJoiner, ", ", "，"},
     {Text::FoundJoiner, "; ", "；"},
@@ -450,7 +450,7 @@ inline constexpr TextRow kTexts[] = {
      "Checks whether the signed-in user's date settings read dates written\n"
      "yyyy/mm/dd, as the window program DateFormatCheck.exe does: they do where the\n"
      "short date puts the year first and is separated by \"/\" (or by a character that\n"
-     "the reader replaces with \"/\"), unless the calendar type counts years in an era.\n"
+     "the check reads as \"/\"), unless the calendar type counts years in an era.\n"
      "  (none)     check; the last line tells the outcome and, on Error, what to do\n"
      "  --fix      set the suggested values for this user and check again\n"
      "  --dry-run  show what --fix would set, and set nothing\n"

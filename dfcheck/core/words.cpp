@@ -15,10 +15,6 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view betwe
 
 std::string Words::Quote(std::string_view value) const { return Quoted(value, limit); }
 
-std::string Words::Shown(const std::optional<std::string>& value) const {
-  return value ? Quoted(*value) : Say<Text::NotStored>();
-}
-
 std::string Words::Calendar(std::int32_t calendarType) const {
   return Say<Text::Numbered>(Hole<"number">{std::to_string(calendarType)},
                              Hole<"name">{CalendarName(language, calendarType)});

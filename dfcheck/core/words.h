@@ -1,10 +1,9 @@
 // The words of one language, as every report of dfcheck's says them: the
-// texts, the user's values quoted, settings as they are stored, lists joined.
+// texts, the user's values quoted, calendars named, lists joined.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +25,6 @@ struct Words {
   const { return dfcheck::Say<text>(language, holes...); }
   // A value of the user's, quoted and cut at the limit.
   std::string Quote(std::string_view value) const;
-  // A value as stored, quoted, or "(not stored)".
-  std::string Shown(const std::optional<std::string>& value) const;
   // "4 (Taiwan)": a calendar by its number and name.
   std::string Calendar(std::int32_t calendarType) const;
   // The parts joined by the text `between`, one without holes.

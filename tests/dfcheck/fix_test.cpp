@@ -722,6 +722,24 @@ TEST_F(FixTest, GenerationsNeverRunOut) {
   }
 }
 
+// From 1 again, past the numbers that names left over by an ended run hold:
+// a generation of their number would take them in.
+TEST_F(FixTest, AGenerationFromOneAgainSkipsTheNumbersThatNamesHold) {
+  Hold(kGermany, kGerman);
+  ASSERT_EQ(RunWith({"--fix"}).exitCode, 0);
+  host_.copy = AsGeneration(host_.copy, dfcheck::kLastGeneration);
+  for (const char* stale : {"1.Before.sShortDate", "2.Fixed", "3.Restoring"})
+    host_.copy.values[stale] = DataOfText("left over");
+  UserSets({{UserItem::ShortDate, "d.M.yyyy"}});
+  EXPECT_EQ(RunWith({"--fix"}).exitCode, 0);
+  const dfcheck::CopyReading now = dfcheck::ReadCopy(host_.copy);
+  EXPECT_EQ(now.state, dfcheck::CopyReading::State::Whole);
+  EXPECT_GT(now.generation, 3u);
+  EXPECT_EQ(RunWith({"--undo"}).exitCode, 1);
+  EXPECT_EQ(host_.StoredTexts(), kGerman);
+  EXPECT_FALSE(host_.copy.exists);
+}
+
 // A name of dfcheck's that it does not write so, covered by a mark that
 // matches: refused, not read as a value that was absent.
 TEST_F(FixTest, RefusesACopyWhoseNamesAreNotWrittenAsDfcheckWritesThem) {

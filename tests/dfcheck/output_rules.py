@@ -3,6 +3,7 @@
 a reviewer reads (tests/dfcheck/wine/expected/NAME.LANG.txt: the command,
 stdout and stderr as a code page 950 console shows them, the exit code):
 
+- no line says both Error and 可以操作 ("can operate");
 - every line but the check's last line, which scripts read whole, fits 80
   columns, a Chinese character counting two;
 - a registry value's name stands only in parentheses, after the name that
@@ -44,6 +45,8 @@ def faults(path):
     lines = path.read_text(encoding="utf-8").splitlines()[1:-1]  # the command, the exit code
     for number, line in enumerate(lines, 2):
         where = f"{path.name}:{number}: "
+        if line.startswith("Error") and "可以操作" in line:
+            yield where + f"Error and 可以操作 in one line: {line}"
         if not is_last_line(line) and columns(line) > 80:
             yield where + f"{columns(line)} columns: {line}"
         if REGISTRY.search(IN_PARENTHESES.sub("()", line)):

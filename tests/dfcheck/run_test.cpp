@@ -79,7 +79,7 @@ TEST_F(RunTest, TheLastLineTellsTheOutcomeTheFormatAndWhatToSet) {
            kNextStep},
       {WithFormat(kEnglishUs, "", "/", 1), 1,
        "Error: " + kCannotOperate +
-           R"( (short date "" names no day, month or year, so the reader takes the first number )"
+           R"( (short date "" names no day, month or year, so the check takes the first number )"
            R"(for the month; set the short date to "yyyy/MM/dd")" +
            kNextStep},
       // A value from outside can neither end the line nor hide in it.
@@ -144,20 +144,20 @@ TEST_F(RunTest, ShowsTheValuesInForceAndWhatTheReaderSees) {
        "yyyy?MM?dd?",
        "?",
        {"Short date (sShortDate): \"yyyy\u5E74MM\u6708dd\u65E5\"",
-        R"(Note: the reader cannot take every character of the short date; it gets "yyyy?MM?dd?".)",
+        R"(Note: the check cannot read every character of the short date; it reads "yyyy?MM?dd?".)",
         "Reason: short date \"yyyy\u5E74MM\u6708dd\u65E5\" is separated by \"\u5E74\", not \"/\""}},
       {"d\u200F/M\u200F/yyyy",
        "\u200F/",
        "d?/M?/yyyy",
        "?/",
        {R"(Short date (sShortDate): "d\u200f/M\u200f/yyyy")",
-        R"(Note: the reader cannot take every character of the short date; it gets "d?/M?/yyyy".)"}},
+        R"(Note: the check cannot read every character of the short date; it reads "d?/M?/yyyy".)"}},
       {"yyyy/MM/dd \U0001F600",
        "/",
        "yyyy/MM/dd ?",
        "/",
        {"Short date (sShortDate): \"yyyy/MM/dd \U0001F600\"",
-        R"(Note: the reader cannot take every character of the short date; it gets "yyyy/MM/dd ?".)"}},
+        R"(Note: the check cannot read every character of the short date; it reads "yyyy/MM/dd ?".)"}},
       {"yyyy/MM/dd", "/", "yyyy/MM/dd", "/", {R"(Short date (sShortDate): "yyyy/MM/dd")"}},
   };
   for (const auto& c : kCases) {
@@ -172,7 +172,7 @@ TEST_F(RunTest, ShowsTheValuesInForceAndWhatTheReaderSees) {
       if (at != std::string::npos) from = at + 1;
     }
     if (c.shortDate == c.readerShortDate) {
-      EXPECT_EQ(output.out.find("Note: the reader cannot"), std::string::npos) << output.out;
+      EXPECT_EQ(output.out.find("Note: the check cannot"), std::string::npos) << output.out;
     }
     JsonWriter shortDate;
     shortDate.String(c.shortDate);

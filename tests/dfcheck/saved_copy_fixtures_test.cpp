@@ -240,7 +240,7 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
       {"1.1.0/pending",
        {"--undo"},
        1,
-       R"(of a fix that ended before it recorded what it set: short date (sShortDate) )"
+       R"(of a fix that ended before it recorded what it left: short date (sShortDate) )"
        R"("d.M.yyyy"; calendar type (iCalendarType) (not stored); the short date's separator )"
        R"((sDate) "."; the short date's order (iDate) day, month, year (1).)",
        kStart,
@@ -268,7 +268,7 @@ TEST_F(SavedCopyFixtures, EachIsReadAsItShould) {
       {"1.2.0/pending",
        {"--undo"},
        1,
-       R"(of a fix that ended before it recorded what it set: short date (sShortDate) )"
+       R"(of a fix that ended before it recorded what it left: short date (sShortDate) )"
        R"("d.M.yyyy", which the fix set to "yyyy/M/d"; calendar type (iCalendarType) (not )"
        R"(stored); the short date's separator (sDate) ".", which the fix set to "/"; the short )"
        R"(date's order (iDate) day, month, year (1), which the fix set to year, month, day (2).)",

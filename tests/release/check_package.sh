@@ -23,9 +23,10 @@ programs="DateFormatCheck.exe dfcheck.exe"
 . "$source_dir/tests/release/notices_checks.sh"
 . "$source_dir/tests/release/sbom_checks.sh"
 . "$source_dir/tests/release/manifest_checks.sh"
+. "$source_dir/tests/release/script_checks.sh"
 # The release's links, as ./package took them.
 . "$source_dir/packaging/release-settings.sh"
-scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 logon.cmd"
+scripts="detect.cmd remediate.cmd detect.ps1 remediate.ps1 discover.ps1 logon.cmd"
 # shellcheck disable=SC2086 # one script a word
 shipped="$programs README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt SECURITY.md $(printf 'scripts/%s ' $scripts)"
 contents="${shipped}SHA256SUMS.txt"
@@ -183,10 +184,12 @@ security_as_shipped() {
   grep -vx 'Support link: .*' "$source_dir/SECURITY.md" | cmp - "$work/security-shipped"
 }
 
-script_as_shipped() {  # script_as_shipped FILE: the repository's, with CR LF and no byte-order mark
+# script_as_shipped FILE [NAME]: the repository's script NAME (by default
+# FILE's own name), with CR LF and no byte-order mark
+script_as_shipped() {
   crlf_lines "$1" || return 1
   # shellcheck disable=SC2094 # cmp only reads
-  tr -d '\r' <"$1" | cmp - "$source_dir/deploy/scripts/$(basename "$1")"
+  tr -d '\r' <"$1" | cmp - "$source_dir/deploy/scripts/${2:-$(basename "$1")}"
 }
 
 needs_windows_7_sp1() {  # needs_windows_7_sp1 EXE: its PE header names Windows 6.1
@@ -287,6 +290,8 @@ for arch in win64 win32; do
   for program in $programs; do
     check "$arch: $program carries version $version" carries_version "$folder/$program"
   done
+  check "$arch: detect.cmd and remediate.cmd: compliant, not, policy, service account, not installed" \
+    scripts_answer "$folder"
   check_sboms_of "$dist" "$arch" "$folder"
   timeout 20 wineserver -k 2>/dev/null || true
   unset WINEPREFIX

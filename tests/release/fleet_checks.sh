@@ -45,7 +45,8 @@ x64_unchanged() {  # x64_unchanged X64_CODE ZIP_FOLDER
 
 # scripts_find_it_from_elsewhere EXPECTED...: the batch scripts of the zip,
 # copied into a folder with no dfcheck.exe above, exit as EXPECTED says
-# (detect:1 remediate:0 detect:0, or detect:2 where nothing is installed)
+# (detect:1 remediate:0 detect:0, or detect:0 remediate:0 where nothing is
+# installed: not applicable)
 scripts_find_it_from_elsewhere() {
   elsewhere=$work/msi/elsewhere
   rm -rf "$elsewhere"
@@ -103,8 +104,8 @@ check_fleet() {
     x64_unchanged "$x64_code" "$zip_folder"
   check "fleet: msiexec /x removes x64, and nothing is left" \
     removes_everything "$x64_code" "$(unix_folder "$x64_folder")"
-  check "fleet: the batch scripts from another folder exit 2 where nothing is installed" \
-    scripts_find_it_from_elsewhere detect:2 remediate:2
+  check "fleet: the batch scripts from another folder say not applicable where nothing is installed" \
+    scripts_find_it_from_elsewhere detect:0 remediate:0
 
   next=$(next_patch "$version")
   next_msi=$work/msi/DateFormatCheck-$next-x64.msi

@@ -30,7 +30,7 @@ sbom_of() {  # sbom_of DIST win64|win32 PROGRAM
 # entry for each runtime library that MAP names
 sbom_describes() {
   [ -s "$3" ] || { echo "no link map $3"; return 1; }
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046 # one library a word
   "$python" "$source_dir/tests/release/sbom_check.py" "$sbom_schemas" "$1" "$2" "$version" \
     $(linked_runtime "$3")
 }

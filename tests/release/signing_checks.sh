@@ -18,6 +18,14 @@ signed_help_url=https://example.com/dateformatcheck/support
 signed_about_url=https://example.com/dateformatcheck/
 signed_download_url=https://example.com/dateformatcheck/@VERSION@/
 
+# signed_script FILE: its signature verifies, and above the signature block
+# (after a blank line) stands deploy/scripts' script with CR LF
+signed_script() {
+  signature_verifies "$1" "$signing/cert.pem" || return 1
+  awk '/^# SIG # Begin signature block\r$/ { exit } { print }' "$1" | sed '$d' >"$signing/unsigned"
+  script_as_shipped "$signing/unsigned" "$(basename "$1")"
+}
+
 signed_package() {  # signed_package OUT: ./package run with the certificate and the links
   HELP_URL=$signed_help_url ABOUT_URL=$signed_about_url DOWNLOAD_URL=$signed_download_url \
     SIGN_PKCS12=$signing/signer.pfx "$source_dir/package" "$build_root" "$1" \
@@ -108,6 +116,12 @@ check_signed_build() {
         signature_verifies "$folder/$program" "$signing/cert.pem"
     done
     check "signed $arch: both signed programs run" signed_programs_run "$folder"
+    for script in $scripts; do
+      case $script in
+        *.ps1) check "signed $arch: scripts/$script is signed, deploy/scripts/$script above its signature" \
+          signed_script "$folder/scripts/$script" ;;
+      esac
+    done
     check_sboms_of "$signed" "$arch" "$folder" "signed "
   done
   check "signed: both packages and SECURITY.md name the release's links" \

@@ -36,3 +36,6 @@ expect_run 0 "$line)" --undo
 
 set_international sShortDate='yyyy年M月d日' iCalendarType=1
 expect_run 0 "Information: yyyy/mm/dd 可以操作 (short date \"yyyy年M月d日\")"
+run_dfcheck --json
+[ "$(json_member reader codePage)|$(json_member separatorFellBack)" = "$code_page|true" ] ||
+  fail "--json: the separator 年 does not fall back to / in code page $code_page"

@@ -24,7 +24,7 @@ expect_run 1 "" --dry-run
 said "$work/out" "Would change short date (sShortDate) from \"$odd\" to \"yy/MM/dd\"." || fail "--dry-run: no plan"
 expect_unchanged_since before.reg "--dry-run"
 for args in --frobnicate "--fix --undo" "--fix --fix" "--help --json" "fix"; do
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # the case's arguments, one a word
   expect_refusal $args
   grep -q '^Usage: dfcheck' "$work/err" || fail "$args: no usage"
   expect_unchanged_since before.reg "$args"

@@ -26,7 +26,7 @@ iconv -f big5 -t utf-8 "$work/big5.txt" | tr -d '\r' >"$work/from-big5.txt" ||
 expect_same "$expected/check.zh-TW.txt" "$work/from-big5.txt" "Big5: not the expected text"
 # Without a console, and with --utf8, it is UTF-8.
 for args in "" --utf8; do
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # the case's arguments, one a word
   expect_run 1 "" $args
   expect_same "$expected/check.zh-TW.txt" "$work/out" "redirected $args: not the expected text"
 done
@@ -63,7 +63,7 @@ grep -qF 'Press Enter to close this window.' "$work/paused.raw" || fail "--pause
 # Never where stdin or stdout is not a console, so that no script can hang.
 for args in --pause ""; do
   code=0
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # the case's arguments, one a word
   timeout 60 wine "$dfcheck" $args <"$work/big5.txt" >"$work/out" 2>&1 || code=$?
   [ "$code" != 124 ] || fail "dfcheck $args with stdin and stdout on files: it waited"
   grep -q '按 Enter 鍵關閉\|Press Enter to close' "$work/out" &&

@@ -14,7 +14,7 @@ fail() {
 run_dfcheck() {
   for attempt in 1 2 3; do
     code=0
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086 # the options, one a word
     wine "$dfcheck" ${dfcheck_options:-} "$@" >"$work/out.raw" 2>"$work/err.raw" || code=$?
     not_started "$work/out.raw" || break
     echo "Wine did not start dfcheck (attempt $attempt); starting it again" >&2

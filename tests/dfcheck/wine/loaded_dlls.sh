@@ -24,7 +24,7 @@ loaded() {
 }
 
 for args in "" "--json" "--strict" "--lang en"; do
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # the case's arguments, one a word
   dlls=$(loaded $args)
   echo "dfcheck $args: $dlls"
   [ "$dlls" = "$expected" ] || fail "dfcheck $args, output redirected: loaded $dlls, not $expected"

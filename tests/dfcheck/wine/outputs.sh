@@ -52,6 +52,7 @@ case_() {
       [ "$lang" = en ] && export LC_ALL=en_US.UTF-8
     fi
     $setup
+    # shellcheck disable=SC2086 # $language is "--lang X", two words, or none
     on_console "$work/o" "$work/e" "$@" $language
     {
       echo "> dfcheck $*"
@@ -65,6 +66,7 @@ case_() {
       fail "$name, $lang: not the expected text"
     fi
     $setup
+    # shellcheck disable=SC2086 # as above
     on_console "$work/json.$lang" "$work/e" "$@" $language --json
     export LC_ALL=zh_TW.UTF-8
   done

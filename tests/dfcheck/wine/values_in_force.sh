@@ -17,7 +17,7 @@ expect_line() { said_line "$work/out" "$1" || fail "no line: $1"; }
 set_international sShortDate='yyyy年MM月dd日'
 expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy年MM月dd日" is separated by "年", not "/"; set the short date to "yyyy/MM/dd"; run dfcheck --fix)'
 expect_line 'Short date (sShortDate): "yyyy年MM月dd日"'
-expect_line 'Note: the reader cannot take every character of the short date; it gets "yyyy?MM?dd?".'
+expect_line 'Note: the check cannot read every character of the short date; it reads "yyyy?MM?dd?".'
 expect_json Error
 [ "$(json_member shortDate)" = '"yyyy\u5e74MM\u6708dd\u65e5"' ] || fail "--json: shortDate"
 [ "$(json_member reader shortDate)" = '"yyyy?MM?dd?"' ] || fail "--json: the reader's shortDate"
@@ -32,7 +32,7 @@ expect_json Information
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d yyyy-MM-dd /f >/dev/null
 expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "yyyy-MM-dd" is separated by "-", not "/"; set the short date to "yyyy/MM/dd"; run dfcheck --fix)'
 wine reg add 'HKCU\Control Panel\International' /v sShortDate /d '' /f >/dev/null
-expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "" names no day, month or year, so the reader takes the first number for the month; set the short date to "yyyy/MM/dd"; run dfcheck --fix)'
+expect_run 1 'Error: yyyy/mm/dd 無法操作 (short date "" names no day, month or year, so the check takes the first number for the month; set the short date to "yyyy/MM/dd"; run dfcheck --fix)'
 
 # An argument error quotes the argument, cut at 100 characters.
 expect_argument_error() {  # expect_argument_error QUOTED ARG
