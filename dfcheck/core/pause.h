@@ -14,14 +14,20 @@ struct ConsoleFacts {
 // With --pause, or started with no argument at all as the only program on
 // a console that can be seen, as a double-click starts it; never where
 // stdin or stdout is not a console, so that no script can hang on it.
-// consoleVisible() is asked last, only where its answer decides: on Windows
-// it costs a DLL that no script's run needs.
-template <class ConsoleVisible>
-bool WaitsForEnter(bool pauseAsked, bool noArguments, const ConsoleFacts& console,
+// Each question is asked only where its answer decides, as each costs:
+// theConsole() only with --pause or no argument (under Wine the first
+// question waits until the console's host has started, and the check in a
+// new process has a hidden console of its own whose host is just starting),
+// and consoleVisible() last (on Windows it costs a DLL that no script's run
+// needs).
+template <class TheConsole, class ConsoleVisible>
+bool WaitsForEnter(bool pauseAsked, bool noArguments, TheConsole&& theConsole,
                    ConsoleVisible&& consoleVisible) {
+  if (!pauseAsked && !noArguments) return false;
+  const ConsoleFacts console = theConsole();
   if (!console.stdinIsConsole || !console.stdoutIsConsole) return false;
   if (pauseAsked) return true;
-  return noArguments && console.onlyProgramOnConsole && consoleVisible();
+  return console.onlyProgramOnConsole && consoleVisible();
 }
 
 }  // namespace dfcheck

@@ -14,7 +14,8 @@ enum class Stream { Out, Err };
 // output code page, or UTF-8 when there is no console or utf8 is set.
 void WriteToConsole(Stream stream, std::string_view text, bool utf8);
 
-// The console that dfcheck runs on, as it finds it.
+// The console that dfcheck runs on, as it finds it. Asked of the console's
+// host: under Wine the first question waits until the host has started.
 ConsoleFacts TheConsole();
 // Whether the console's window shows: user32's to tell, so asked last.
 bool ConsoleWindowVisible();

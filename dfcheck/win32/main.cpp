@@ -34,7 +34,7 @@ int wmain(int argc, wchar_t** argv) {
   dfcheck::WriteToConsole(dfcheck::Stream::Err, dfcheck::ForConsole(output.err, false),
                           output.utf8);
   // A shortcut's window, or a double-click's, stays until the user has read it.
-  if (dfcheck::WaitsForEnter(output.pause, argc == 1, dfcheck::TheConsole(),
+  if (dfcheck::WaitsForEnter(output.pause, argc == 1, dfcheck::TheConsole,
                              dfcheck::ConsoleWindowVisible)) {
     dfcheck::WriteToConsole(dfcheck::Stream::Out,
                             "\n" + dfcheck::Say<dfcheck::Text::PressEnter>(output.language) + "\n",

@@ -1,6 +1,6 @@
 // When dfcheck waits for Enter at its end: for a shortcut that asks, and for
-// a double-click; never for a script. And whether the console's window shows
-// is asked only where the answer decides: asking costs a DLL.
+// a double-click; never for a script. And the console, and last whether its
+// window shows, are asked only where the answer decides: each costs.
 #include "dfcheck/core/pause.h"
 
 #include <gtest/gtest.h>
@@ -18,30 +18,36 @@ TEST(Pause, WaitsOnlyWhereAPersonReadsTheWindowThatOpenedForIt) {
     bool pauseAsked, noArguments;
     ConsoleFacts console;
     bool visible;
-    bool waits, asksVisible;
+    bool waits, asksConsole, asksVisible;
   } kCases[] = {
-      {"double-clicked", false, true, kOwnConsole, true, true, true},
-      {"an invisible console of its own", false, true, kOwnConsole, false, false, true},
-      {"double-clicked, with an argument", false, false, kOwnConsole, true, false, false},
-      {"--pause, from a shortcut", true, false, kOwnConsole, true, true, false},
-      {"--pause, from cmd", true, false, kSharedWithCmd, true, true, false},
-      {"--pause, invisible", true, false, kOwnConsole, false, true, false},
-      {"from cmd", false, true, kSharedWithCmd, true, false, false},
-      {"--pause, stdin redirected", true, false, kStdinRedirected, true, false, false},
-      {"--pause, stdout redirected", true, false, kStdoutRedirected, true, false, false},
-      {"no arguments, stdin redirected", false, true, kStdinRedirected, true, false, false},
-      {"no arguments, stdout redirected", false, true, kStdoutRedirected, true, false, false},
+      {"double-clicked", false, true, kOwnConsole, true, true, true, true},
+      {"an invisible console of its own", false, true, kOwnConsole, false, false, true, true},
+      {"double-clicked, with an argument", false, false, kOwnConsole, true, false, false, false},
+      {"--pause, from a shortcut", true, false, kOwnConsole, true, true, true, false},
+      {"--pause, from cmd", true, false, kSharedWithCmd, true, true, true, false},
+      {"--pause, invisible", true, false, kOwnConsole, false, true, true, false},
+      {"from cmd", false, true, kSharedWithCmd, true, false, true, false},
+      {"--pause, stdin redirected", true, false, kStdinRedirected, true, false, true, false},
+      {"--pause, stdout redirected", true, false, kStdoutRedirected, true, false, true, false},
+      {"no arguments, stdin redirected", false, true, kStdinRedirected, true, false, true, false},
+      {"no arguments, stdout redirected", false, true, kStdoutRedirected, true, false, true, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    int asked = 0;
-    EXPECT_EQ(dfcheck::WaitsForEnter(c.pauseAsked, c.noArguments, c.console,
-                                     [&] {
-                                       ++asked;
-                                       return c.visible;
-                                     }),
+    int consoleAsked = 0, visibleAsked = 0;
+    EXPECT_EQ(dfcheck::WaitsForEnter(
+                  c.pauseAsked, c.noArguments,
+                  [&] {
+                    ++consoleAsked;
+                    return c.console;
+                  },
+                  [&] {
+                    ++visibleAsked;
+                    return c.visible;
+                  }),
               c.waits);
-    EXPECT_EQ(asked, c.asksVisible ? 1 : 0);
+    EXPECT_EQ(consoleAsked, c.asksConsole ? 1 : 0);
+    EXPECT_EQ(visibleAsked, c.asksVisible ? 1 : 0);
   }
 }
 
