@@ -7,11 +7,16 @@
 # harness makes one). The programs are copied first, so a rebuild meanwhile
 # does not change what is measured.
 #
-# Every run leaves OUT/runs/NNNN-LAYOUT/ with its whole output (log) and
-# the exit status of every Wine process that ended meanwhile (exits, from
-# WINEDEBUG's process channel), and one line in OUT/runs.tsv:
-#   number layout slot exit-status seconds first-failed-test
-# A run that fails also keeps the core dumps of the processes that died.
+# Every run leaves OUT/runs/NNNN-LAYOUT/log, its whole output with Wine's
+# errors and the processes it started (WINEDEBUG err and process channels;
+# a crashing program's backtrace comes from winedbg), and one line in
+# OUT/runs.tsv:
+#   number layout slot exit-status seconds first-failed-test heap-crashes lost-starts
+# heap-crashes: glibc's malloc assertions in the run's Wine processes;
+# lost-starts: program starts that Wine's loader lost and the driver made
+# again. A run that fails also keeps the core dumps of the processes that
+# died, if any wrote one. At the end: each layout's runs, failed runs, and
+# the two counts.
 #
 # layout-runs.sh BUILD_DIR OUT RUNS SLOTS
 #   BUILD_DIR  a build of the windows preset (build/windows)
@@ -36,7 +41,7 @@ next_run() {
 }
 
 one_run() {
-  local number=$1 slot=$2 layout dir status start seconds first
+  local number=$1 slot=$2 layout dir status start seconds first heap lost
   if [ $((number % 2)) -eq 0 ]; then layout=fixed; else layout=random; fi
   dir=$out/runs/$(printf %04d "$number")-$layout
   mkdir -p "$dir/cores"
@@ -52,10 +57,12 @@ one_run() {
     >"$dir/log" 2>&1 || status=$?
   seconds=$(echo "$(date +%s.%N) - $start" | bc)
   first=$(grep -m1 '^\[  FAILED  \] [^ ]*\.[^ ]* (' "$dir/log" | sed 's/^\[  FAILED  \] //; s/ (.*//' || true)
+  heap=$(grep -c 'malloc assertion failure' "$dir/log" || true)
+  lost=$(grep -c 'Wine failed to start the program' "$dir/log" || true)
   [ "$status" -ne 0 ] || rm -rf "$dir/cores"
   # shellcheck disable=SC2016 # the inner shell expands them
-  flock "$out/runs.tsv" sh -c 'printf "%s\t%s\t%s\t%s\t%.1f\t%s\n" "$@" >>"$0"' "$out/runs.tsv" \
-    "$number" "$layout" "$slot" "$status" "$seconds" "${first:--}"
+  flock "$out/runs.tsv" sh -c 'printf "%s\t%s\t%s\t%s\t%.1f\t%s\t%s\t%s\n" "$@" >>"$0"' \
+    "$out/runs.tsv" "$number" "$layout" "$slot" "$status" "$seconds" "${first:--}" "$heap" "$lost"
 }
 
 worker() {
@@ -75,5 +82,6 @@ for slot in $(seq "$slots"); do
   pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
-awk -F'\t' '{ n[$2]++; if ($4 != 0) f[$2]++ }
-  END { for (l in n) printf "%s: %d runs, %d failed\n", l, n[l], f[l] }' "$out/runs.tsv"
+awk -F'\t' '{ n[$2]++; if ($4 != 0) f[$2]++; h[$2] += $7; s[$2] += $8 }
+  END { for (l in n) printf "%s: %d runs, %d failed; %d heap crashes, %d lost starts made again\n",
+                            l, n[l], f[l], h[l], s[l] }' "$out/runs.tsv"

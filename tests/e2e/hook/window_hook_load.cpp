@@ -15,9 +15,11 @@
 
 #include <windows.h>
 
-// 1 once the waiting thread runs (read by the driver).
 extern "C" {
+// 1 once the waiting thread runs (read by the driver).
 __declspec(dllexport) volatile LONG waiting_thread_started = 0;
+// The thread that loaded the library through the hook.
+__declspec(dllexport) volatile DWORD loaded_by_thread = 0;
 }
 
 namespace {
@@ -34,6 +36,7 @@ DWORD WINAPI WaitForGood(void* never_set) {
 extern "C" __declspec(dllexport) LRESULT CALLBACK
     LoadThroughWindowHook(int code, WPARAM wparam, LPARAM lparam) {
   static const bool started = [] {
+    loaded_by_thread = GetCurrentThreadId();
     // Pinned: Wine may unload a hook's library once the hook is removed.
     HMODULE self = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
