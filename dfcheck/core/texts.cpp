@@ -53,6 +53,8 @@ static_assert(InOrder(), "kTexts holds the texts in the order of Text");
 
 }  // namespace
 
+std::string_view TextAt(Language language, Text text) { return TableText(language, text); }
+
 std::string Render(Language language, std::string_view pattern, const std::string_view* names,
                    const std::string_view* values, std::size_t count) {
   std::string said;

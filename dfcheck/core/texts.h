@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "dfcheck/core/texts_table.h"
 
@@ -27,10 +28,21 @@ enum class Language { English, TraditionalChinese };
 
 inline constexpr int kTextCount = static_cast<int>(std::size(kTexts));
 
-// The text in the language, its holes as they stand.
-constexpr std::string_view TextOf(Language language, Text text) {
+// The text in the language as the table holds it.
+constexpr std::string_view TableText(Language language, Text text) {
   const TextRow& row = kTexts[static_cast<int>(text)];
   return language == Language::English ? row.english : row.chinese;
+}
+
+// The same, read at run time from texts.cpp's one copy of the table: every
+// object whose code read kTexts would carry the table and a copy of every
+// text, as Windows' objects merge no equal constants (some 16 KB each).
+std::string_view TextAt(Language language, Text text);
+
+// The text in the language, its holes as they stand; the compiler's checks
+// of a text's holes read the table itself.
+constexpr std::string_view TextOf(Language language, Text text) {
+  return std::is_constant_evaluated() ? TableText(language, text) : TextAt(language, text);
 }
 
 // The name of a hole, as a template argument: Hole<"now">.
