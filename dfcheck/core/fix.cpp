@@ -114,7 +114,10 @@ std::optional<Refusal> ApplyFix(const SettingsLock& lock, const std::vector<Chan
     refusal.failure = *failure;
     return refusal;
   }
-  if (plan.empty()) return writes->Settle(std::nullopt), std::nullopt;
+  if (plan.empty()) {
+    writes->Settle(std::nullopt);
+    return std::nullopt;
+  }
 
   if (auto refusal = writes->StoreSettings(*copy.after, Refused::Fails)) {
     if (const auto failed = writes->StoreSettings(found.stored, Refused::WrittenDirectly)) {
